@@ -1,0 +1,151 @@
+#include "design.h"
+
+#include "twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace hirameki {
+
+namespace {
+
+struct MenuItemDesign {
+    const char* name;
+    const char* caption;
+    WindowId tool;  // the tool it opens; ignored for 終了 and バージョン情報
+};
+
+constexpr MenuItemDesign kToolItems[] = {
+    {"Men_Hizume", "ひづめっこ", WindowId::frmHizume},
+    {"Men_Kujiran", "くじらん", WindowId::frmKujiran},
+    {"Men_Kazoe", "かぞえっこ", WindowId::frmKazoe},
+    {"Men_End", "終了", WindowId::frmMenu},
+};
+
+QAction* AddItem(QMenu* menu, const char* name, const char* caption)
+{
+    auto* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void BuildMenuBar(QMainWindow* window, const WindowDesign& design)
+{
+    if (design.menuBar == MenuBarKind::None)
+        return;
+    QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8("メニュー"));
+    menu->setObjectName(QStringLiteral("Men_Men"));
+    for (const MenuItemDesign& d : kToolItems) {
+        QAction* item = AddItem(menu, d.name, d.caption);
+        // A tool window cannot switch to itself: its own item stays greyed.
+        if (design.menuBar == MenuBarKind::ToolMenu && d.tool == design.id)
+            item->setEnabled(false);
+    }
+    if (design.menuBar == MenuBarKind::MainMenu) {
+        QMenu* help = window->menuBar()->addMenu(QString::fromUtf8("ヘルプ"));
+        help->setObjectName(QStringLiteral("Men_Help"));
+        AddItem(help, "Men_Ver", "バージョン情報");
+    }
+}
+
+QWidget* BuildControl(const ControlDesign& d, QWidget* client)
+{
+    const QString caption = QString::fromUtf8(d.caption ? d.caption : "");
+    QWidget* w = nullptr;
+    switch (d.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, client);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        w = label;
+        break;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(caption, client);
+        button->setAutoDefault(false);
+        w = button;
+        break;
+    }
+    case ControlKind::OptionButton:
+        w = new QRadioButton(caption, client);
+        break;
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(client);
+        box->setReadOnly(true);
+        box->setAcceptDrops(false);
+        box->setAlignment(Qt::AlignCenter);
+        w = box;
+        break;
+    }
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(client);
+        list->setEditable(false);
+        w = list;
+        break;
+    }
+    case ControlKind::SortedList: {
+        auto* list = new QListWidget(client);
+        list->setSortingEnabled(true);
+        list->setFocusPolicy(Qt::NoFocus);
+        list->hide();
+        w = list;
+        break;
+    }
+    }
+    w->setObjectName(QString::fromLatin1(d.name));
+    w->setGeometry(TwipsToPixels(d.left), TwipsToPixels(d.top), TwipsToPixels(d.width),
+                   TwipsToPixels(d.height));
+    if (d.accessibleName)
+        w->setAccessibleName(QString::fromUtf8(d.accessibleName));
+    else if (!caption.isEmpty())
+        w->setAccessibleName(caption);
+    return w;
+}
+
+}  // namespace
+
+QMainWindow* BuildWindow(const WindowDesign& design)
+{
+    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setObjectName(QString::fromLatin1(design.name));
+    window->setWindowTitle(QString::fromUtf8(design.caption));
+
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
+    window->setCentralWidget(client);
+    BuildMenuBar(window, design);
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlDesign& d : design.controls)
+        tabOrder.emplace_back(d.tabPosition, BuildControl(d, client));
+    std::sort(tabOrder.begin(), tabOrder.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    QWidget* previous = nullptr;
+    for (const auto& [position, w] : tabOrder) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+
+    // Fixed frame: the window is exactly the client area plus its menu bar.
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    window->adjustSize();
+    return window;
+}
+
+}  // namespace hirameki

@@ -1,0 +1,60 @@
+#include "frmver.h"
+
+#include "centring.h"
+#include "shell.h"
+
+namespace hirameki {
+
+namespace {
+// The product name, one U+3000, 42 spaces and "for Windows": the run of
+// spaces is wider than the label, so "for Windows" wraps onto the second line.
+constexpr const char kTitle[] = "ひらめきトリオ　                                          for Windows";
+
+using K = ControlKind;
+constexpr ControlDesign kControls[] = {
+    // kind          name       caption                   left  top   width height tab
+    {K::Label, "Label1", kTitle, 240, 240, 3135, 495, 0},
+    {K::Label, "Label2", "Ver 0.0.1", 240, 720, 1455, 375, 2},
+    {K::Label, "Label3", "Presented by kumogiri", 240, 1200, 1935, 375, 3},
+    {K::PushButton, "cmdRtn", "ふ～ん", 2760, 1440, 735, 495, 1},
+};
+}  // namespace
+
+const WindowDesign frmVer::kDesign{WindowId::frmVer, "frmVer", "バージョン情報", 3570, 2055, MenuBarKind::None,
+                                   kControls};
+
+frmVer::frmVer(Shell& shell) : Form(shell, kDesign) {}
+
+QFont frmVer::TitleFont()
+{
+    QFont font;
+    font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(11.25);
+    font.setWeight(QFont::Normal);
+    font.setItalic(true);
+    return font;
+}
+
+void frmVer::Bind()
+{
+    Label1 = Control<QLabel>("Label1");
+    Label2 = Control<QLabel>("Label2");
+    Label3 = Control<QLabel>("Label3");
+    cmdRtn = Control<QPushButton>("cmdRtn");
+
+    Label1->setFont(TitleFont());
+    for (QLabel* label : {Label1.data(), Label2.data(), Label3.data()}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    connect(cmdRtn, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmMenu); });
+}
+
+void frmVer::Load()
+{
+    CentreOnScreen(window());
+}
+
+}  // namespace hirameki

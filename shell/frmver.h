@@ -1,0 +1,31 @@
+// The version window: product name, version and credit; ふ～ん leads back.
+#pragma once
+
+#include "form.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace hirameki {
+
+class frmVer final : public Form {
+    Q_OBJECT
+
+public:
+    static const WindowDesign kDesign;
+    explicit frmVer(Shell& shell);
+
+    // The face of Label1's title, with Japanese fallbacks of the same style.
+    static QFont TitleFont();
+
+protected:
+    void Bind() override;
+    void Load() override;
+
+private:
+    QPointer<QLabel> Label1, Label2, Label3;
+    QPointer<QPushButton> cmdRtn;
+};
+
+}  // namespace hirameki

@@ -1,0 +1,34 @@
+// The one place the program shows a message box. Every box carries the
+// application title as its caption.
+#pragma once
+
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+
+namespace hirameki {
+
+inline constexpr const char* kApplicationTitle = "ひらめきトリオ";
+
+class MessageBoxes {
+public:
+    using Answerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+
+    // Shows an application-modal box and returns the button pressed; a box
+    // closed through its frame or by Esc answers with its escape button.
+    static QMessageBox::StandardButton Show(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton);
+
+    // The box exactly as Show() would put it on the screen.
+    static std::unique_ptr<QMessageBox> Build(QWidget* parent, const QString& text, QMessageBox::Icon icon,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton);
+
+    // Tests answer boxes here instead of on the screen: the answerer gets the
+    // real box, built but not shown, and returns the button to press.
+    static void SetAnswerer(Answerer answerer);
+};
+
+}  // namespace hirameki

@@ -1,0 +1,53 @@
+// The program: its five window instances, going from one window to the next,
+// and leaving after the exit question.
+#pragma once
+
+#include "design.h"
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace hirameki {
+
+class Form;
+class Shell;
+
+using FormFactory = std::function<std::unique_ptr<Form>(Shell&)>;
+
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    // The tool windows come from windows/; the shell makes frmMenu and frmVer.
+    explicit Shell(std::map<WindowId, FormFactory> toolWindows);
+    ~Shell() override;
+
+    // Shows the startup window frmMenu.
+    void Start();
+
+    // Shows target (which loads it), then unloads from. Called from one of
+    // from's own handlers, as its last step.
+    void SwitchWindow(Form& from, WindowId target);
+
+    // Asks 終わるのかい？; OK ends the program, anything else changes nothing.
+    void ConfirmExit();
+
+    // The instance of a window, made the first time it is asked for.
+    Form& Instance(WindowId id);
+    std::vector<Form*> LoadedForms() const;
+
+signals:
+    // The exit question was answered OK: every window is gone.
+    void ended();
+
+private:
+    std::map<WindowId, FormFactory> factories_;
+    std::array<std::unique_ptr<Form>, 5> forms_;
+};
+
+}  // namespace hirameki

@@ -1,0 +1,24 @@
+// Presents the lottery window's hidden sorted list as a SortedTokenList.
+#pragma once
+
+#include "lotto.h"
+
+class QListWidget;
+
+namespace hirameki {
+
+class ListWidgetTokenList final : public SortedTokenList {
+public:
+    explicit ListWidgetTokenList(QListWidget* list) : list_(list) {}
+
+    // The list is sorted, so an entry added without a position lands at its
+    // place in ascending text order.
+    void Add(const std::string& text) override;
+    std::string ItemAt(int position) const override;
+    void Clear() override;
+
+private:
+    QListWidget* list_;
+};
+
+}  // namespace hirameki

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell.h"
+
+namespace hirameki {
+
+// Makers for ひづめっこ, くじらん and かぞえっこ, handed to the shell.
+std::map<WindowId, FormFactory> ToolWindowFactories();
+
+}  // namespace hirameki
