@@ -47,10 +47,28 @@ float DrawValueFromWord(std::uint32_t word)
     return static_cast<float>(word >> 8) * 0x1p-24f;
 }
 
-DrawSource& ProgramDraws()
+namespace {
+DrawSource*& CurrentSource()
 {
     static ClockReseededGenerator generator;
-    return generator;
+    static DrawSource* current = &generator;
+    return current;
+}
+}  // namespace
+
+DrawSource& ProgramDraws()
+{
+    return *CurrentSource();
+}
+
+ScopedProgramDraws::ScopedProgramDraws(DrawSource& source) : previous_(CurrentSource())
+{
+    CurrentSource() = &source;
+}
+
+ScopedProgramDraws::~ScopedProgramDraws()
+{
+    CurrentSource() = previous_;
 }
 
 float NextDraw(DrawSource& source)

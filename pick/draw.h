@@ -40,8 +40,21 @@ std::uint64_t Mix64(std::uint64_t z);
 // precision and always below 1.
 float DrawValueFromWord(std::uint32_t word);
 
-// The program's one generator.
+// The source every draw of the program uses: the clock-reseeded generator,
+// unless a test has put another in its place.
 DrawSource& ProgramDraws();
+
+// Puts a test's source in place of the generator for as long as it lives.
+class ScopedProgramDraws {
+public:
+    explicit ScopedProgramDraws(DrawSource& source);
+    ~ScopedProgramDraws();
+    ScopedProgramDraws(const ScopedProgramDraws&) = delete;
+    ScopedProgramDraws& operator=(const ScopedProgramDraws&) = delete;
+
+private:
+    DrawSource* previous_;
+};
 
 float NextDraw(DrawSource& source = ProgramDraws());
 

@@ -128,13 +128,16 @@ QMainWindow* BuildWindow(const WindowDesign& design)
     window->setCentralWidget(client);
     BuildMenuBar(window, design);
 
-    std::vector<std::pair<int, QWidget*>> tabOrder;
+    // Controls are made in tab order: that is Qt's natural focus chain, and
+    // setTabOrder on neighbours that start out swapped can lose one of them.
+    std::vector<const ControlDesign*> inTabOrder;
     for (const ControlDesign& d : design.controls)
-        tabOrder.emplace_back(d.tabPosition, BuildControl(d, client));
-    std::sort(tabOrder.begin(), tabOrder.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+        inTabOrder.push_back(&d);
+    std::stable_sort(inTabOrder.begin(), inTabOrder.end(),
+                     [](const auto* a, const auto* b) { return a->tabPosition < b->tabPosition; });
     QWidget* previous = nullptr;
-    for (const auto& [position, w] : tabOrder) {
+    for (const ControlDesign* d : inTabOrder) {
+        QWidget* w = BuildControl(*d, client);
         if (w->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
