@@ -1,0 +1,493 @@
+// The three tool windows driven through their real widgets.
+#include "fixed_draws.h"
+#include "gui_harness.h"
+#include "listtokenlist.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <set>
+
+using namespace hirameki;
+using hirameki::test::FixedDraws;
+using hirameki::test::Harness;
+
+namespace {
+
+template <typename T = QWidget>
+T* Find(const Form& form, const QString& name)
+{
+    return form.window()->findChild<T*>(name);
+}
+
+QStringList Texts(const Form& form, const QStringList& boxes)
+{
+    QStringList texts;
+    for (const QString& b : boxes)
+        texts << Find<QLineEdit>(form, b)->text();
+    return texts;
+}
+
+QStringList Visible(const Form& form, const QStringList& names)
+{
+    QStringList shown;
+    for (const QString& n : names)
+        if (Find(form, n)->isVisible())
+            shown << n;
+    return shown;
+}
+
+const QStringList kHizumeBoxes{"txt1", "txt2", "txt3"};
+const QStringList kKujiranBoxes{"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"};
+const QStringList kKazoeBoxes{"txt1", "txt2", "txt3", "txt4"};
+
+const QStringList& BoxesOf(WindowId id)
+{
+    return id == WindowId::frmHizume ? kHizumeBoxes : id == WindowId::frmKujiran ? kKujiranBoxes : kKazoeBoxes;
+}
+
+void Press(Form& form)
+{
+    QTest::mouseClick(Find<QPushButton>(form, "btnChoice"), Qt::LeftButton);
+}
+
+// The ways a user can select an option.
+enum class Select { Mouse, Keyboard, AssistiveToggle };
+
+void SelectOption(Form& form, const QString& option, Select how)
+{
+    auto* opt = Find<QRadioButton>(form, option);
+    switch (how) {
+    case Select::Mouse:
+        QTest::mouseClick(opt, Qt::LeftButton);
+        break;
+    case Select::Keyboard: {
+        // From the selected option of the group, an arrow key moves to the other.
+        QRadioButton* selected = nullptr;
+        for (auto* o : form.window()->findChildren<QRadioButton*>())
+            if (o->isChecked())
+                selected = o;
+        selected->setFocus();
+        const bool rightwards = opt->x() > selected->x();
+        QTest::keyClick(selected, rightwards ? Qt::Key_Right : Qt::Key_Left);
+        break;
+    }
+    case Select::AssistiveToggle: {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(opt);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QVERIFY(opt->isChecked());
+}
+
+// A draw source that answers 0.5 and counts.
+class CountingDraws final : public DrawSource {
+public:
+    float NextDraw() override
+    {
+        ++taken;
+        return 0.5f;
+    }
+    int taken = 0;
+};
+
+}  // namespace
+
+class ToolWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::SetUpOnce(); }
+
+    void defaultsOnEveryVisit_data();
+    void defaultsOnEveryVisit();
+    void optionsShowHideAndEmpty_data();
+    void optionsShowHideAndEmpty();
+    void pressesGiveValidPicks_data();
+    void pressesGiveValidPicks();
+    void knownDrawsShowExactTexts_data();
+    void knownDrawsShowExactTexts();
+    void numbersWritesEachDigitAsItIsDrawn();
+    void missingFieldSize();
+    void oldPickStaysAfterChangingFieldSize();
+    void boxesTakeNoTypingOrPaste();
+    void keyboardAlone();
+    void keyboardReachesTheMenu();
+    void sortedListAdapter();
+};
+
+void ToolWindowsTest::defaultsOnEveryVisit_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("otherOption");
+    QTest::addColumn<QString>("defaultOption");
+    QTest::addColumn<QStringList>("visibleBoxes");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("frmHizume") << int(WindowId::frmHizume) << "optUmatan" << "opt3ren" << kHizumeBoxes << "cmbHorse";
+    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran) << "optMini" << "optSix" << kKujiranBoxes << "optSix";
+    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe) << "opt3" << "opt4" << kKazoeBoxes << "opt3";
+}
+
+void ToolWindowsTest::defaultsOnEveryVisit()
+{
+    QFETCH(int, window);
+    QFETCH(QString, otherOption);
+    QFETCH(QString, defaultOption);
+    QFETCH(QStringList, visibleBoxes);
+    QFETCH(QString, focus);
+    const auto id = WindowId(window);
+    const WindowId elsewhere = id == WindowId::frmKazoe ? WindowId::frmHizume : WindowId::frmKazoe;
+    Harness h;
+    h.Open(id);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Form& form = h.shell->Instance(id);
+        QVERIFY(test::IsCentred(form.window()));
+        QVERIFY(Find<QRadioButton>(form, defaultOption)->isChecked());
+        QVERIFY(!Find<QRadioButton>(form, otherOption)->isChecked());
+        QCOMPARE(Visible(form, BoxesOf(id)), visibleBoxes);
+        QCOMPARE(Texts(form, BoxesOf(id)).join(""), QString());
+        QCOMPARE(form.window()->focusWidget()->objectName(), focus);
+        if (auto* cmb = Find<QComboBox>(form, "cmbHorse")) {
+            QCOMPARE(cmb->currentIndex(), -1);
+            QCOMPARE(cmb->currentText(), QString());
+            QStringList entries;
+            for (int i = 0; i < cmb->count(); ++i)
+                entries << cmb->itemText(i);
+            QCOMPARE(entries, (QStringList{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"}));
+            QVERIFY(Find(form, "lblHifun1")->isVisible() && Find(form, "lblHifun2")->isVisible());
+        }
+        if (auto* list = Find<QListWidget>(form, "lstSortTmp"))
+            QVERIFY(!list->isVisible() && list->count() == 0);
+
+        // Leave something behind, go to another tool window and come back.
+        if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+            cmb->setCurrentIndex(13);
+        Press(form);
+        SelectOption(form, otherOption, Select::Mouse);
+        Press(form);
+        h.shell->SwitchWindow(form, elsewhere);
+        Harness::Settle();
+        h.shell->SwitchWindow(h.shell->Instance(elsewhere), id);
+        Harness::Settle();
+    }
+    QVERIFY(h.asked.empty());
+}
+
+void ToolWindowsTest::optionsShowHideAndEmpty_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QStringList>("shown");  // boxes and dashes shown afterwards
+    QTest::addColumn<QStringList>("hidden");
+    const struct {
+        WindowId window;
+        const char* option;
+        QStringList shown, hidden;
+    } rows[] = {
+        {WindowId::frmHizume, "optUmatan", {"txt1", "lblHifun1", "txt2"}, {"lblHifun2", "txt3"}},
+        {WindowId::frmHizume, "opt3ren", {"txt1", "lblHifun1", "txt2", "lblHifun2", "txt3"}, {}},
+        {WindowId::frmKujiran, "optMini", {"txt1", "txt2", "txt3", "txt4", "txt5"}, {"txt6"}},
+        {WindowId::frmKujiran, "optSix", kKujiranBoxes, {}},
+        {WindowId::frmKazoe, "opt3", {"txt1", "txt2", "txt3"}, {"txt4"}},
+        {WindowId::frmKazoe, "opt4", kKazoeBoxes, {}},
+    };
+    const char* ways[] = {"mouse", "keyboard", "assistive toggle"};
+    for (const auto& r : rows)
+        for (int how = 0; how < 3; ++how)
+            QTest::addRow("%s %s by %s", qPrintable(QString(r.window == WindowId::frmHizume ? "frmHizume"
+                                                            : r.window == WindowId::frmKujiran ? "frmKujiran"
+                                                                                               : "frmKazoe")),
+                          r.option, ways[how])
+                << int(r.window) << r.option << how << r.shown << r.hidden;
+}
+
+void ToolWindowsTest::optionsShowHideAndEmpty()
+{
+    QFETCH(int, window);
+    QFETCH(QString, option);
+    QFETCH(int, how);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    const auto id = WindowId(window);
+    Harness h;
+    Form& form = h.Open(id);
+    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        cmb->setCurrentIndex(0);
+
+    // Start from the other option with a pick in the boxes.
+    QString other;
+    for (auto* o : form.window()->findChildren<QRadioButton*>())
+        if (o->objectName() != option)
+            other = o->objectName();
+    if (!Find<QRadioButton>(form, other)->isChecked())
+        SelectOption(form, other, Select::Mouse);
+    Press(form);
+    QVERIFY(!Texts(form, BoxesOf(id)).join("").isEmpty());
+
+    SelectOption(form, option, Select(how));
+    QCOMPARE(Visible(form, shown + hidden), shown);
+    QCOMPARE(Texts(form, BoxesOf(id)).join(""), QString());  // every box emptied, hidden ones too
+
+    // The next press fills exactly the boxes shown.
+    Press(form);
+    for (const QString& b : BoxesOf(id))
+        QCOMPARE(Find<QLineEdit>(form, b)->text().isEmpty(), hidden.contains(b));
+}
+
+void ToolWindowsTest::pressesGiveValidPicks_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("fieldSize");  // frmHizume only
+    QTest::addColumn<int>("count");      // boxes filled
+    QTest::addColumn<int>("max");
+    QTest::newRow("三連単 5") << int(WindowId::frmHizume) << "opt3ren" << 5 << 3 << 5;
+    QTest::newRow("馬単 5") << int(WindowId::frmHizume) << "optUmatan" << 5 << 2 << 5;
+    QTest::newRow("三連単 18") << int(WindowId::frmHizume) << "opt3ren" << 18 << 3 << 18;
+    QTest::newRow("馬単 18") << int(WindowId::frmHizume) << "optUmatan" << 18 << 2 << 18;
+    QTest::newRow("ロト6") << int(WindowId::frmKujiran) << "optSix" << 0 << 6 << 43;
+    QTest::newRow("ミニロト") << int(WindowId::frmKujiran) << "optMini" << 0 << 5 << 31;
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4") << int(WindowId::frmKazoe) << "opt4" << 0 << 4 << 9;
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3") << int(WindowId::frmKazoe) << "opt3" << 0 << 3 << 9;
+}
+
+void ToolWindowsTest::pressesGiveValidPicks()
+{
+    QFETCH(int, window);
+    QFETCH(QString, option);
+    QFETCH(int, fieldSize);
+    QFETCH(int, count);
+    QFETCH(int, max);
+    const auto id = WindowId(window);
+    Harness h;
+    Form& form = h.Open(id);
+    SelectOption(form, option, Select::Mouse);
+    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        cmb->setCurrentIndex(fieldSize - 5);
+    const QStringList& boxes = BoxesOf(id);
+
+    std::set<int> seen;
+    for (int press = 0; press < 300; ++press) {
+        Press(form);
+        const QStringList texts = Texts(form, boxes);
+        QCOMPARE(texts.mid(count).join(""), QString());  // boxes beyond the pick stay empty
+        std::vector<int> values;
+        for (const QString& t : texts.mid(0, count)) {
+            // Runners plain decimal, lottery tokens two digits, Numbers one digit.
+            const QString form_ = id == WindowId::frmKujiran ? "^\\d\\d$" : id == WindowId::frmKazoe ? "^\\d$" : "^[1-9]\\d?$";
+            QVERIFY2(QRegularExpression(form_).match(t).hasMatch(), qPrintable(t));
+            const int v = t.toInt();
+            QVERIFY(v >= (id == WindowId::frmKazoe ? 0 : 1) && v <= max);
+            values.push_back(v);
+            seen.insert(v);
+        }
+        if (id != WindowId::frmKazoe)
+            QCOMPARE(std::set<int>(values.begin(), values.end()).size(), size_t(count));  // all different
+        if (id == WindowId::frmKujiran)
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+        if (auto* list = Find<QListWidget>(form, "lstSortTmp"))
+            QVERIFY(list->count() == 0 && !list->isVisible());
+    }
+    // Over 300 presses every number of the range shows up at least once.
+    QCOMPARE(int(seen.size()), id == WindowId::frmKazoe ? 10 : max);
+}
+
+void ToolWindowsTest::knownDrawsShowExactTexts_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("fieldSize");
+    QTest::addColumn<QVector<float>>("draws");
+    QTest::addColumn<QStringList>("texts");
+    auto numbers = [](std::vector<int> ns, int bound) {
+        QVector<float> v;
+        for (int n : ns)
+            v << float((n - 0.5) / bound);
+        return v;
+    };
+    QTest::newRow("三連単 18 with redraws") << int(WindowId::frmHizume) << "opt3ren" << 18
+                                         << numbers({18, 18, 1, 1, 18, 9}, 18) << QStringList{"18", "1", "9"};
+    QTest::newRow("馬単 leaves txt3 empty") << int(WindowId::frmHizume) << "optUmatan" << 7
+                                        << numbers({7, 7, 3}, 7) << QStringList{"7", "3", ""};
+    QTest::newRow("ロト6 sorted tokens") << int(WindowId::frmKujiran) << "optSix" << 0
+                                     << numbers({40, 7, 23, 1, 31, 15}, 43)
+                                     << QStringList{"01", "07", "15", "23", "31", "40"};
+    QTest::newRow("ミニロト txt6 stays empty") << int(WindowId::frmKujiran) << "optMini" << 0
+                                         << numbers({5, 5, 5, 17, 2, 30, 11}, 31)
+                                         << QStringList{"02", "05", "11", "17", "30", ""};
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4 not sorted") << int(WindowId::frmKazoe) << "opt4" << 0
+                                        << QVector<float>{0.91f, 0.15f, 0.5f, 0.3f} << QStringList{"9", "1", "5", "3"};
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3 repeats stay") << int(WindowId::frmKazoe) << "opt3" << 0
+                                         << QVector<float>{0.71f, 0.75f, 0.79f} << QStringList{"7", "7", "7", ""};
+}
+
+void ToolWindowsTest::knownDrawsShowExactTexts()
+{
+    QFETCH(int, window);
+    QFETCH(QString, option);
+    QFETCH(int, fieldSize);
+    QFETCH(QVector<float>, draws);
+    QFETCH(QStringList, texts);
+    Harness h;
+    Form& form = h.Open(WindowId(window));
+    SelectOption(form, option, Select::Mouse);
+    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        cmb->setCurrentIndex(fieldSize - 5);
+    FixedDraws fixed(std::vector<float>(draws.begin(), draws.end()));
+    ScopedProgramDraws preset(fixed);
+    Press(form);
+    QCOMPARE(Texts(form, BoxesOf(WindowId(window))), texts);
+    QCOMPARE(fixed.taken(), size_t(draws.size()));
+}
+
+void ToolWindowsTest::numbersWritesEachDigitAsItIsDrawn()
+{
+    Harness h;
+    Form& form = h.Open(WindowId::frmKazoe);
+    // Before each draw, record what the boxes show.
+    struct Watching final : DrawSource {
+        const Form* form = nullptr;
+        std::vector<QStringList> before;
+        float values[4] = {0.15f, 0.25f, 0.35f, 0.45f};
+        float NextDraw() override
+        {
+            before.push_back(Texts(*form, kKazoeBoxes));
+            return values[before.size() - 1];
+        }
+    } watching;
+    watching.form = &form;
+    ScopedProgramDraws preset(watching);
+    Press(form);
+    QCOMPARE(watching.before.size(), size_t(4));
+    QCOMPARE(watching.before[1], (QStringList{"1", "", "", ""}));
+    QCOMPARE(watching.before[2], (QStringList{"1", "2", "", ""}));
+    QCOMPARE(watching.before[3], (QStringList{"1", "2", "3", ""}));
+    QCOMPARE(Texts(form, kKazoeBoxes), (QStringList{"1", "2", "3", "4"}));
+}
+
+void ToolWindowsTest::missingFieldSize()
+{
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    CountingDraws counting;
+    ScopedProgramDraws preset(counting);
+    h.answers = {QMessageBox::Ok};
+    Find<QPushButton>(form, "btnChoice")->setFocus();
+    Press(form);
+    QCOMPARE(h.asked.size(), size_t(1));
+    QCOMPARE(h.asked[0].text, QString::fromUtf8("頭数選択しぃやｺﾞﾙｧ!"));
+    QCOMPARE(h.asked[0].title, QString::fromUtf8("ひらめきトリオ"));
+    QCOMPARE(h.asked[0].icon, QMessageBox::Critical);
+    QCOMPARE(h.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(form.window()->focusWidget()->objectName(), QStringLiteral("cmbHorse"));
+    QCOMPARE(counting.taken, 0);
+    QCOMPARE(Texts(form, kHizumeBoxes).join(""), QString());
+}
+
+void ToolWindowsTest::oldPickStaysAfterChangingFieldSize()
+{
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    auto* cmb = Find<QComboBox>(form, "cmbHorse");
+    cmb->setCurrentIndex(13);
+    auto draws = FixedDraws::Numbers({18, 17, 16}, 18);
+    {
+        ScopedProgramDraws preset(draws);
+        Press(form);
+    }
+    QTest::keyClick(cmb, Qt::Key_Home);  // choose "5" from the keyboard
+    QCOMPARE(cmb->currentText(), QStringLiteral("5"));
+    QCOMPARE(Texts(form, kHizumeBoxes), (QStringList{"18", "17", "16"}));
+}
+
+void ToolWindowsTest::boxesTakeNoTypingOrPaste()
+{
+    Harness h;
+    for (WindowId id : {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe}) {
+        Form& form = h.Open(id);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        for (const QString& name : BoxesOf(id)) {
+            auto* box = Find<QLineEdit>(form, name);
+            if (!box->isVisible())
+                continue;
+            box->setFocus();
+            QTest::keyClicks(box, "12");
+            QTest::keySequence(box, QKeySequence::Paste);
+            QCOMPARE(box->text(), QString());
+            QVERIFY(!box->acceptDrops());
+        }
+        form.Unload();
+        Harness::Settle();
+    }
+}
+
+void ToolWindowsTest::keyboardAlone()
+{
+    // Field size with the arrow keys, 選択！ with Space, the bet with arrows.
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    auto* cmb = Find<QComboBox>(form, "cmbHorse");
+    QCOMPARE(form.window()->focusWidget(), cmb);
+    QTest::keyClick(cmb, Qt::Key_Down);
+    QTest::keyClick(cmb, Qt::Key_Down);
+    QCOMPARE(cmb->currentText(), QStringLiteral("6"));
+    auto* choice = Find<QPushButton>(form, "btnChoice");
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Space);
+    QVERIFY(!Find<QLineEdit>(form, "txt3")->text().isEmpty());
+    SelectOption(form, "optUmatan", Select::Keyboard);
+    QVERIFY(!Find(form, "txt3")->isVisible());
+    // Enter is no shortcut for 選択！: there is no default button.
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Return);
+    QCOMPARE(Find<QLineEdit>(form, "txt1")->text(), QString());
+}
+
+void ToolWindowsTest::keyboardReachesTheMenu()
+{
+    // Alt highlights メニュー, Down opens it; ひづめっこ is greyed and skipped.
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    QMainWindow* w = form.window();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_Alt);
+    auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
+    QTRY_VERIFY(bar->activeAction() != nullptr);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QMenu* menu = Find<QMenu>(form, "Men_Men");
+    QTRY_VERIFY(menu->isVisible());
+    QTRY_COMPARE(menu->activeAction()->objectName(), QStringLiteral("Men_Kujiran"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(h.OnlyLoaded() && h.OnlyLoaded()->id() == WindowId::frmKujiran);
+}
+
+void ToolWindowsTest::sortedListAdapter()
+{
+    QListWidget list;
+    list.setSortingEnabled(true);
+    ListWidgetTokenList sorter(&list);
+    for (const char* t : {"31", "07", "43", "10", "01"})
+        sorter.Add(t);
+    QCOMPARE(sorter.ItemAt(0), std::string("01"));
+    QCOMPARE(sorter.ItemAt(1), std::string("07"));
+    QCOMPARE(sorter.ItemAt(2), std::string("10"));
+    QCOMPARE(sorter.ItemAt(4), std::string("43"));
+    sorter.Clear();
+    QCOMPARE(list.count(), 0);
+}
+
+QTEST_MAIN(ToolWindowsTest)
+#include "test_toolwindows.moc"
