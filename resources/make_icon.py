@@ -11,6 +11,7 @@ Run it again after changing the picture: python3 make_icon.py
 """
 import os
 import struct
+import zlib
 
 # The standard 16-colour palette, as (red, green, blue).
 PALETTE16 = [
@@ -107,6 +108,19 @@ def image(size, bits):
     return header + pal + xor + andmask
 
 
+def png(size):
+    """The 16-colour picture as an RGBA PNG, for the desktop's icon theme."""
+    raw = b""
+    for row in picture(size):
+        raw += b"\0" + b"".join(bytes(PALETTE16[v]) + b"\xff" if v is not TRANSPARENT else b"\0\0\0\0" for v in row)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 IMAGES = [(30001, 32, 1), (30002, 32, 4), (30003, 16, 4)]
 
 
@@ -133,6 +147,10 @@ def main():
             f.write(data)
     with open(os.path.join(here, "icon-group.bin"), "wb") as f:
         f.write(group)
+
+    for size in (16, 32):
+        with open(os.path.join(here, "hirameki-%d.png" % size), "wb") as f:
+            f.write(png(size))
 
 
 if __name__ == "__main__":

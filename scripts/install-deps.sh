@@ -11,7 +11,7 @@ packages=(
     fonts-ipafont-gothic
     xvfb xauth openbox x11-utils xdotool imagemagick
     binutils-mingw-w64-x86-64 python3-pefile icoutils
-    desktop-file-utils appstream
+    desktop-file-utils appstream dpkg-dev file
     clang clang-tidy libclang-rt-14-dev
 )
 
