@@ -3,6 +3,7 @@
 #include "gui_harness.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +44,7 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
     QVERIFY(font.italic());
     const QFontInfo resolved(font);
     // Here MS PGothic is absent; the fallback must still be a Japanese face.
-    QVERIFY2(QStringList({"MS PGothic", "ＭＳ Ｐゴシック", "IPAPGothic", "Noto Sans CJK JP"}).contains(resolved.family()),
+    QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese),
              qPrintable(resolved.family()));
     QVERIFY(!resolved.fixedPitch());
     // Proportional kana: ト is narrower than ひ in a P-Gothic face.
