@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs a command against a fresh Xvfb server, with openbox as its window
+# manager when --wm is given, and takes both down afterwards.
+# usage: run_under_x.sh [--wm] command...
+set -euo pipefail
+wm=0
+if [ "${1:-}" = "--wm" ]; then wm=1; shift; fi
+
+fifo=$(mktemp -u) && mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb=$!
+read -r display <"$fifo"
+rm -f "$fifo"
+export DISPLAY=":$display"
+pids=($xvfb)
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; }
+trap cleanup EXIT
+
+if [ $wm -eq 1 ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    # Wait until openbox owns the screen.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+    done
+fi
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+"$@"

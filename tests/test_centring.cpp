@@ -1,0 +1,46 @@
+// Every window ends up centred on its outer frame, also where the window
+// manager tells the frame only after the window is mapped.
+#include "gui_harness.h"
+
+using namespace hirameki;
+using hirameki::test::Harness;
+
+class CentringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::SetUpOnce(); }
+    void centredOnTheOuterFrame_data();
+    void centredOnTheOuterFrame();
+};
+
+void CentringTest::centredOnTheOuterFrame_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("frmMenu") << int(WindowId::frmMenu);
+    QTest::newRow("frmHizume") << int(WindowId::frmHizume);
+    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran);
+    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe);
+    QTest::newRow("frmVer") << int(WindowId::frmVer);
+}
+
+void CentringTest::centredOnTheOuterFrame()
+{
+    QFETCH(int, window);
+    Harness h;
+    Form& form = h.Open(WindowId(window));
+    QMainWindow* w = form.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Set by the run with a window manager: a real frame must arrive.
+    if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_FRAME"))
+        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().size() != w->geometry().size(), 3000);
+    QTRY_VERIFY2_WITH_TIMEOUT(test::IsCentred(w), qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
+        .arg(w->frameGeometry().x()).arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
+        .arg(w->frameGeometry().height()).arg(w->screen()->size().width()).arg(w->screen()->size().height())), 3000);
+    // It stays there: no later move pulls it away again.
+    QTest::qWait(100);
+    QVERIFY(test::IsCentred(w));
+}
+
+QTEST_MAIN(CentringTest)
+#include "test_centring.moc"
