@@ -12,9 +12,14 @@ void SetUpApplication(QApplication& app)
 {
     // The design's boxes are sized for a compact Japanese UI face at 9 pt;
     // Qt's own default is wider and would clip captions.
+    // Each platform names only its own faces: every absent face in the list
+    // costs a font search at start.
     QFont font;
-    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+#ifdef Q_OS_WIN
+    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")});
+#else
+    font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+#endif
     font.setPointSize(9);
     QApplication::setFont(font);
 
@@ -24,7 +29,12 @@ void SetUpApplication(QApplication& app)
     if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
 
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/hirameki/hirameki.ico")));
+    // The icon's 16 and 32 pixel pictures as PNG, which Qt reads without
+    // loading an image plugin.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/hirameki/hirameki-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/hirameki/hirameki-32.png"), QSize(32, 32));
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace hirameki
