@@ -6,7 +6,45 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 namespace hirameki {
+
+namespace {
+struct KeptMessage {
+    QtMsgType type;
+    QString text;
+};
+QtMessageHandler g_previousHandler = nullptr;
+std::vector<KeptMessage> g_kept;
+
+void DuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("ひらめきトリオ: 画面を開けません (cannot open a display: no desktop session to show "
+                   "the windows on)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    Q_UNUSED(context);
+    g_kept.push_back({type, text});
+}
+}  // namespace
+
+StartupGuard::StartupGuard()
+{
+    g_previousHandler = qInstallMessageHandler(DuringStart);
+}
+
+StartupGuard::~StartupGuard()
+{
+    qInstallMessageHandler(g_previousHandler);
+    for (const KeptMessage& m : g_kept)
+        qt_message_output(m.type, QMessageLogContext(), m.text);
+    g_kept.clear();
+}
 
 void SetUpApplication(QApplication& app)
 {

@@ -2,7 +2,21 @@
 
 class QApplication;
 
+#include <memory>
+
 namespace hirameki {
+
+// Held while QApplication is made: if Qt cannot open a display there, it
+// would abort with a core dump. Instead one clear line is printed and the
+// program exits with status 1. Qt's own messages from the start are kept
+// back and passed on once the start has succeeded.
+class StartupGuard {
+public:
+    StartupGuard();
+    ~StartupGuard();
+    StartupGuard(const StartupGuard&) = delete;
+    StartupGuard& operator=(const StartupGuard&) = delete;
+};
 
 // What every run needs before its first window: the UI font, Qt's own
 // Japanese texts and the program icon.

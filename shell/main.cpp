@@ -6,9 +6,13 @@
 
 #include <QApplication>
 
+#include <memory>
+
 int main(int argc, char* argv[])
 {
+    auto guard = std::make_unique<hirameki::StartupGuard>();
     QApplication app(argc, argv);
+    guard.reset();
     hirameki::SetUpApplication(app);
     hirameki::Shell shell(hirameki::ToolWindowFactories());
     shell.Start();
