@@ -2,8 +2,6 @@
 
 class QApplication;
 
-#include <memory>
-
 namespace hirameki {
 
 // Held while QApplication is made: if Qt cannot open a display there, it
