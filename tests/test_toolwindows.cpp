@@ -124,6 +124,8 @@ private slots:
     void keyboardAlone();
     void keyboardReachesTheMenu();
     void sortedListAdapter();
+    void rapidPresses_data();
+    void rapidPresses();
 };
 
 void ToolWindowsTest::defaultsOnEveryVisit_data()
@@ -487,6 +489,57 @@ void ToolWindowsTest::sortedListAdapter()
     QCOMPARE(sorter.ItemAt(4), std::string("43"));
     sorter.Clear();
     QCOMPARE(list.count(), 0);
+}
+
+
+void ToolWindowsTest::rapidPresses_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("count");
+    QTest::newRow("frmHizume 三連単") << int(WindowId::frmHizume) << "opt3ren" << 3;
+    QTest::newRow("frmKujiran ロト6") << int(WindowId::frmKujiran) << "optSix" << 6;
+    QTest::newRow("frmKazoe ﾅﾝﾊﾞｰｽﾞ4") << int(WindowId::frmKazoe) << "opt4" << 4;
+}
+
+void ToolWindowsTest::rapidPresses()
+{
+    // 1,000 clicks queued at once: each press writes a whole pick, and the
+    // boxes end with the last one, nothing stale or mixed.
+    QFETCH(int, window);
+    QFETCH(QString, option);
+    QFETCH(int, count);
+    const auto id = WindowId(window);
+    Harness h;
+    Form& form = h.Open(id);
+    SelectOption(form, option, Select::Mouse);
+    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        cmb->setCurrentIndex(13);
+    auto* choice = Find<QPushButton>(form, "btnChoice");
+    const QStringList boxes = BoxesOf(id).mid(0, count);
+
+    // Connected after the window's own handler, so it sees each press's result.
+    std::vector<QStringList> picks;
+    QObject::connect(choice, &QPushButton::clicked, choice, [&] { picks.push_back(Texts(form, boxes)); });
+    const QPoint centre = choice->rect().center();
+    for (int i = 0; i < 1000; ++i) {
+        QCoreApplication::postEvent(choice, new QMouseEvent(QEvent::MouseButtonPress, centre, choice->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(choice, new QMouseEvent(QEvent::MouseButtonRelease, centre, choice->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    Harness::Settle();
+
+    QCOMPARE(int(picks.size()), 1000);
+    for (const QStringList& p : picks) {
+        QVERIFY(!p.join("").isEmpty() && !p.contains(QString()));
+        if (id != WindowId::frmKazoe)
+            QCOMPARE(int(QSet<QString>(p.begin(), p.end()).size()), count);
+        if (id == WindowId::frmKujiran)
+            QVERIFY(std::is_sorted(p.begin(), p.end()));
+    }
+    QCOMPARE(Texts(form, boxes), picks.back());
+    QCOMPARE(Texts(form, BoxesOf(id)).mid(count).join(""), QString());
 }
 
 QTEST_MAIN(ToolWindowsTest)
