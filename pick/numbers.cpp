@@ -22,7 +22,7 @@ std::vector<float> PickNumbers(NumbersKind kind, const DigitReceiver& onDigit, D
 
 std::string DigitText(float digit)
 {
-    return std::string(1, static_cast<char>('0' + static_cast<int>(digit)));
+    return {static_cast<char>('0' + static_cast<int>(digit))};
 }
 
 }  // namespace hirameki

@@ -19,6 +19,7 @@ public:
     static FixedDraws Numbers(const std::vector<int>& numbers, int bound)
     {
         std::vector<float> values;
+        values.reserve(numbers.size());
         for (int k : numbers)
             values.push_back(static_cast<float>((k - 0.5) / bound));
         return FixedDraws(values);

@@ -24,6 +24,9 @@ if [ $wm -eq 1 ]; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
         sleep 0.1
     done
+    # openbox names itself before it manages windows; a window mapped in
+    # between may never be exposed. A user's window manager is long running.
+    sleep 1
 fi
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb

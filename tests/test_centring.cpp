@@ -30,7 +30,7 @@ void CentringTest::centredOnTheOuterFrame()
     Harness h;
     Form& form = h.Open(WindowId(window));
     QMainWindow* w = form.window();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, 20000));  // slow under the sanitizers
     // Set by the run with a window manager: a real frame must arrive.
     if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_FRAME"))
         QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().size() != w->geometry().size(), 3000);

@@ -98,6 +98,7 @@ private slots:
     void versionWindowLeadsBackToACentredMenu();
     void realExitBox();
     void captionsFit();
+    void thousandSwitchesLeaveNothingBehind();
 };
 
 void ShellTest::centredOrigin_data()
@@ -351,7 +352,7 @@ void ShellTest::controls()
     const bool tall = form.id() == WindowId::frmVer;
     QCOMPARE(form.window()->centralWidget()->size(),
              QSize(TwipsToPixels(3570), TwipsToPixels(tall ? 2055 : 1770)));
-    QWidget* w = form.window()->centralWidget()->findChild<QWidget*>(name);
+    auto* w = form.window()->centralWidget()->findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(QString(w->metaObject()->className()), kind);
     QCOMPARE(w->geometry(), test::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
@@ -398,7 +399,7 @@ void ShellTest::tabOrderAndFirstFocus()
 
     // Follow the focus chain once round from the first control.
     QStringList seen;
-    QWidget* first = client->findChild<QWidget*>(order.front());
+    auto* first = client->findChild<QWidget*>(order.front());
     QWidget* w = first;
     do {
         // An option group is one Tab stop in Qt (arrows move within it), so
@@ -470,7 +471,7 @@ void ShellTest::ownToolItemDoesNothing()
     Harness h;
     Form& form = h.Open(WindowId(window));
     QPointer<QMainWindow> shown = form.window();
-    QAction* own = form.window()->findChild<QAction*>(item);
+    auto* own = form.window()->findChild<QAction*>(item);
     QVERIFY(!own->isEnabled());
     own->trigger();
     Harness::Settle();
@@ -560,6 +561,30 @@ void ShellTest::captionsFit()
         form.Unload();
         Harness::Settle();
     }
+}
+
+void ShellTest::thousandSwitchesLeaveNothingBehind()
+{
+    // Every unloaded window is destroyed: the number of Qt's top-level
+    // widgets stays where it was early in the tool ring.
+    Harness h;
+    h.shell->Start();
+    Harness::Settle();
+    const WindowId tour[] = {WindowId::frmVer, WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran,
+                             WindowId::frmKazoe};
+    qsizetype afterFirstRound = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Form& from = *h.OnlyLoaded();
+        // Menu and version window alternate for a while, then the tool ring.
+        const WindowId target = i < 500 ? tour[i % 2] : tour[2 + i % 3];
+        h.shell->SwitchWindow(from, target == from.id() ? tour[2 + (i + 1) % 3] : target);
+        Harness::Settle();
+        QVERIFY(h.OnlyLoaded());
+        if (i == 510)  // a tool window, whose menu is a top-level popup too
+            afterFirstRound = QApplication::topLevelWidgets().size();
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), afterFirstRound);
+    QCOMPARE(Harness::VisibleWindows(), 1);
 }
 
 QTEST_MAIN(ShellTest)

@@ -313,7 +313,7 @@ void ToolWindowsTest::knownDrawsShowExactTexts_data()
     QTest::addColumn<int>("fieldSize");
     QTest::addColumn<QVector<float>>("draws");
     QTest::addColumn<QStringList>("texts");
-    auto numbers = [](std::vector<int> ns, int bound) {
+    auto numbers = [](const std::vector<int>& ns, int bound) {
         QVector<float> v;
         for (int n : ns)
             v << float((n - 0.5) / bound);
@@ -469,7 +469,7 @@ void ToolWindowsTest::keyboardReachesTheMenu()
     auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
     QTRY_VERIFY(bar->activeAction() != nullptr);
     QTest::keyClick(bar, Qt::Key_Down);
-    QMenu* menu = Find<QMenu>(form, "Men_Men");
+    auto* menu = Find<QMenu>(form, "Men_Men");
     QTRY_VERIFY(menu->isVisible());
     QTRY_COMPARE(menu->activeAction()->objectName(), QStringLiteral("Men_Kujiran"));
     QTest::keyClick(menu, Qt::Key_Return);

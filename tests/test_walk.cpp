@@ -135,7 +135,7 @@ QString Check(const Harness& h, const Model& m)
 
     const QStringList& hidden = wm.hiddenWith.at(m.option);
     for (const QString& b : wm.boxes + QStringList{"lblHifun1", "lblHifun2"}) {
-        QWidget* c = w->findChild<QWidget*>(b);
+        auto* c = w->findChild<QWidget*>(b);
         if (c && c->isVisible() == hidden.contains(b))
             return b + (hidden.contains(b) ? " shown" : " hidden");
     }
@@ -274,7 +274,7 @@ void WalkTest::randomWalks()
 
         // The end: 終了 answered OK where there is one, else the frame.
         Form& form = *h.OnlyLoaded();
-        QAction* end = form.window()->findChild<QAction*>("Men_End");
+        auto* end = form.window()->findChild<QAction*>("Men_End");
         if (end && pick(2) == 0) {
             log << "Men_End OK";
             h.answers = {QMessageBox::Ok};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The checks beside the tests: the whole suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (LeakSanitizer included), and clang-tidy over the
+# project's own sources. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHIRAMEKI_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake --build build/asan
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The resource and package checks run foreign tools, not our code: skip them here.
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resources|install_and_package)$'
+
+echo "== clang-tidy"
+files=$(git ls-files 'pick/*.cpp' 'shell/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet 2>&1 | grep -v '^[0-9]* warnings generated' \
+    | tee build/clang-tidy.log
+if grep -qE 'warning:|error:' build/clang-tidy.log; then
+    echo "clang-tidy found problems"
+    exit 1
+fi
+echo "clang-tidy: clean"
