@@ -20,8 +20,8 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resourc
 
 echo "== clang-tidy"
 files=$(git ls-files 'pick/*.cpp' 'shell/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
-printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet 2>&1 | grep -v '^[0-9]* warnings generated' \
-    | tee build/clang-tidy.log
+printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
+grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then
     echo "clang-tidy found problems"
     exit 1
