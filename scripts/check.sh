@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 jobs=$(nproc)
 
 echo "== AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
