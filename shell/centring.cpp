@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -32,6 +31,7 @@ QSize CentreNow(QWidget* window)
 // then centres it once more on the real outer size.
 class FrameWatcher final : public QObject {
 public:
+    // A child of the window: it goes with it.
     FrameWatcher(QWidget* window, QSize centredOn)
         : QObject(window), window_(window), centredOn_(centredOn)
     {
@@ -42,10 +42,9 @@ public:
     {
         if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize
                                    || event->type() == QEvent::Show)) {
-            const QWidget* w = window_;
-            if (w->frameGeometry().size() != centredOn_) {
+            if (window_->frameGeometry().size() != centredOn_) {
                 centredOn_ = CentreNow(window_);
-                if (w->frameGeometry() != w->geometry())  // the real frame is known now
+                if (window_->frameGeometry() != window_->geometry())  // the real frame is known now
                     deleteLater();
             }
         }
@@ -53,7 +52,7 @@ public:
     }
 
 private:
-    QPointer<QWidget> window_;
+    QWidget* window_;
     QSize centredOn_;
 };
 

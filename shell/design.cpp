@@ -14,7 +14,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <vector>
 
 namespace hirameki {
 
@@ -115,6 +114,17 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
 
 }  // namespace
 
+std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
+{
+    std::vector<const ControlDesign*> controls;
+    controls.reserve(design.controls.size());
+    for (const ControlDesign& d : design.controls)
+        controls.push_back(&d);
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const auto* a, const auto* b) { return a->tabPosition < b->tabPosition; });
+    return controls;
+}
+
 QMainWindow* BuildWindow(const WindowDesign& design)
 {
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -130,13 +140,8 @@ QMainWindow* BuildWindow(const WindowDesign& design)
 
     // Controls are made in tab order: that is Qt's natural focus chain, and
     // setTabOrder on neighbours that start out swapped can lose one of them.
-    std::vector<const ControlDesign*> inTabOrder;
-    for (const ControlDesign& d : design.controls)
-        inTabOrder.push_back(&d);
-    std::stable_sort(inTabOrder.begin(), inTabOrder.end(),
-                     [](const auto* a, const auto* b) { return a->tabPosition < b->tabPosition; });
     QWidget* previous = nullptr;
-    for (const ControlDesign* d : inTabOrder) {
+    for (const ControlDesign* d : InTabOrder(design)) {
         QWidget* w = BuildControl(*d, client);
         if (w->focusPolicy() == Qt::NoFocus)
             continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 class QMainWindow;
 
@@ -46,5 +47,8 @@ struct WindowDesign {
 
 // The on-screen window with every control of the design, not yet shown.
 QMainWindow* BuildWindow(const WindowDesign& design);
+
+// The design's controls sorted by tab position.
+std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design);
 
 }  // namespace hirameki

@@ -4,9 +4,6 @@
 
 #include <QAction>
 
-#include <algorithm>
-#include <vector>
-
 namespace hirameki {
 
 Form::Form(Shell& shell, const WindowDesign& design) : shell_(shell), design_(design) {}
@@ -33,12 +30,7 @@ void Form::Show()
 
 void Form::FocusFirstControl()
 {
-    std::vector<const ControlDesign*> inTabOrder;
-    for (const ControlDesign& d : design_.controls)
-        inTabOrder.push_back(&d);
-    std::sort(inTabOrder.begin(), inTabOrder.end(),
-              [](const auto* a, const auto* b) { return a->tabPosition < b->tabPosition; });
-    for (const ControlDesign* d : inTabOrder) {
+    for (const ControlDesign* d : InTabOrder(design_)) {
         auto* w = Control<QWidget>(d->name);
         if (w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);

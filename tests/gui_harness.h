@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -105,6 +108,33 @@ inline bool IsCentred(const QWidget* window)
 inline QRect TwipsRect(int left, int top, int width, int height)
 {
     return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+// What is wrong with a pick as a tool window's boxes show it, or an empty
+// text: runners are plain decimal 1..max and all different; lottery tokens
+// have two digits, lie in 1..max, differ and ascend; Numbers digits are one
+// character each.
+inline QString PickProblem(WindowId window, const QStringList& texts, int max)
+{
+    const char* form = window == WindowId::frmKujiran ? "^\\d\\d$"
+                       : window == WindowId::frmKazoe ? "^\\d$"
+                                                      : "^[1-9]\\d?$";
+    std::vector<int> values;
+    for (const QString& t : texts) {
+        if (!QRegularExpression(form).match(t).hasMatch())
+            return "a box shows \"" + t + "\"";
+        values.push_back(t.toInt());
+    }
+    if (window == WindowId::frmKazoe)
+        return {};
+    for (int v : values)
+        if (v < 1 || v > max)
+            return QString("%1 is out of 1..%2").arg(v).arg(max);
+    if (std::set<int>(values.begin(), values.end()).size() != values.size())
+        return "a number shows twice";
+    if (window == WindowId::frmKujiran && !std::is_sorted(values.begin(), values.end()))
+        return "the tokens do not ascend";
+    return {};
 }
 
 inline void SetUpOnce()

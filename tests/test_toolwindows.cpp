@@ -285,20 +285,10 @@ void ToolWindowsTest::pressesGiveValidPicks()
         Press(form);
         const QStringList texts = Texts(form, boxes);
         QCOMPARE(texts.mid(count).join(""), QString());  // boxes beyond the pick stay empty
-        std::vector<int> values;
-        for (const QString& t : texts.mid(0, count)) {
-            // Runners plain decimal, lottery tokens two digits, Numbers one digit.
-            const QString form_ = id == WindowId::frmKujiran ? "^\\d\\d$" : id == WindowId::frmKazoe ? "^\\d$" : "^[1-9]\\d?$";
-            QVERIFY2(QRegularExpression(form_).match(t).hasMatch(), qPrintable(t));
-            const int v = t.toInt();
-            QVERIFY(v >= (id == WindowId::frmKazoe ? 0 : 1) && v <= max);
-            values.push_back(v);
-            seen.insert(v);
-        }
-        if (id != WindowId::frmKazoe)
-            QCOMPARE(std::set<int>(values.begin(), values.end()).size(), size_t(count));  // all different
-        if (id == WindowId::frmKujiran)
-            QVERIFY(std::is_sorted(values.begin(), values.end()));
+        const QString problem = test::PickProblem(id, texts.mid(0, count), max);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (const QString& t : texts.mid(0, count))
+            seen.insert(t.toInt());
         if (auto* list = Find<QListWidget>(form, "lstSortTmp"))
             QVERIFY(list->count() == 0 && !list->isVisible());
     }
@@ -532,11 +522,8 @@ void ToolWindowsTest::rapidPresses()
 
     QCOMPARE(int(picks.size()), 1000);
     for (const QStringList& p : picks) {
-        QVERIFY(!p.join("").isEmpty() && !p.contains(QString()));
-        if (id != WindowId::frmKazoe)
-            QCOMPARE(int(QSet<QString>(p.begin(), p.end()).size()), count);
-        if (id == WindowId::frmKujiran)
-            QVERIFY(std::is_sorted(p.begin(), p.end()));
+        const QString problem = test::PickProblem(id, p, id == WindowId::frmHizume ? 18 : 43);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(Texts(form, boxes), picks.back());
     QCOMPARE(Texts(form, BoxesOf(id)).mid(count).join(""), QString());

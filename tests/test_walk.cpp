@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include <map>
 #include <random>
@@ -141,30 +140,16 @@ QString Check(const Harness& h, const Model& m)
     }
 
     const int count = m.picked ? wm.picked.at(m.option) : 0;
-    std::vector<int> values;
+    QStringList pick;
     for (int k = 0; k < wm.boxes.size(); ++k) {
         const QString t = w->findChild<QLineEdit*>(wm.boxes[k])->text();
-        if (k >= count) {
-            if (!t.isEmpty())
-                return wm.boxes[k] + " should be empty, shows " + t;
-            continue;
-        }
-        const char* pattern = m.window == WindowId::frmKujiran ? "^\\d\\d$" : m.window == WindowId::frmKazoe ? "^\\d$" : "^[1-9]\\d?$";
-        if (!QRegularExpression(pattern).match(t).hasMatch())
-            return wm.boxes[k] + " shows " + t;
-        values.push_back(t.toInt());
+        if (k < count)
+            pick << t;
+        else if (!t.isEmpty())
+            return wm.boxes[k] + " should be empty, shows " + t;
     }
-    if (m.window == WindowId::frmKazoe)
-        return {};
     const int max = m.window == WindowId::frmHizume ? m.pickedField : m.option == "optSix" ? 43 : 31;
-    for (int v : values)
-        if (v < 1 || v > max)
-            return QString("%1 is out of 1..%2").arg(v).arg(max);
-    if (std::set<int>(values.begin(), values.end()).size() != values.size())
-        return "a number shows twice";
-    if (m.window == WindowId::frmKujiran && !std::is_sorted(values.begin(), values.end()))
-        return "tokens not ascending";
-    return {};
+    return test::PickProblem(m.window, pick, max);
 }
 
 }  // namespace
