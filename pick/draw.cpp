@@ -32,7 +32,7 @@ void ClockReseededGenerator::Reseed(std::uint64_t clockReading)
 
 std::uint32_t ClockReseededGenerator::NextWord()
 {
-    Reseed(ClockReading());
+    Reseed(clock_());
     state_ += kGolden;
     return static_cast<std::uint32_t>(Mix64(state_) >> 32);
 }

@@ -6,6 +6,9 @@
 
 namespace hirameki {
 
+// The reading of the system clock that a reseed uses, in its finest unit.
+std::uint64_t ClockReading();
+
 // Where draw values come from. The program uses the clock-reseeded generator;
 // tests hand the pickers a fixed sequence instead.
 class DrawSource {
@@ -20,6 +23,11 @@ public:
 // two reseeds within one clock tick still lead to two fresh values.
 class ClockReseededGenerator final : public DrawSource {
 public:
+    using Clock = std::uint64_t (*)();
+
+    // The system clock; tests may hand in a clock that stands still.
+    explicit ClockReseededGenerator(Clock clock = &ClockReading) : clock_(clock) {}
+
     float NextDraw() override;
 
     // The raw 32-bit output of one full reseed-and-draw step.
@@ -27,11 +35,9 @@ public:
 
 private:
     void Reseed(std::uint64_t clockReading);
+    Clock clock_;
     std::uint64_t state_ = 0;  // no seed is ever chosen by the program
 };
-
-// The reading of the system clock that a reseed uses, in its finest unit.
-std::uint64_t ClockReading();
 
 // The SplitMix64 finaliser: a bijection of 64-bit words with strong mixing.
 std::uint64_t Mix64(std::uint64_t z);

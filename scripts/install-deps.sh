@@ -5,14 +5,14 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkgconf
+    cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
-    xvfb xauth openbox x11-utils xdotool imagemagick
+    xvfb xauth openbox x11-utils
     binutils-mingw-w64-x86-64 python3-pefile icoutils
     desktop-file-utils appstream dpkg-dev file
-    clang clang-tidy libclang-rt-14-dev
+    clang-tidy
 )
 
 missing=()

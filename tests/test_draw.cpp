@@ -1,3 +1,4 @@
+#include "chi_square.h"
 #include "draw.h"
 #include "fixed_draws.h"
 #include "named_case.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 using namespace hirameki;
 
@@ -91,6 +93,22 @@ TEST(ClockReseededGenerator, GivesFreshValuesWithinOneClockTick)
         words.insert(generator.NextWord());
     // Among 1e5 fair 32-bit words about one pair coincides; allow a handful.
     EXPECT_GE(words.size(), static_cast<std::size_t>(n - 5));
+}
+
+TEST(ClockReseededGenerator, AClockThatStandsStillStillGivesFreshEvenValues)
+{
+    // Every reseed sees the same reading: the values must neither repeat nor
+    // lose their spread.
+    ClockReseededGenerator generator([]() -> std::uint64_t { return 1'700'000'000'000'000'000ULL; });
+    std::set<std::uint32_t> words;
+    std::vector<long> tenths(10, 0);
+    const int n = 200000;
+    for (int i = 0; i < n; ++i) {
+        words.insert(generator.NextWord());
+        ++tenths[static_cast<std::size_t>(ScaleDigit(generator.NextDraw()))];
+    }
+    EXPECT_GE(words.size(), static_cast<std::size_t>(n - 10));
+    EXPECT_LT(test::ChiSquare(tenths), test::ChiSquareLimit(9));
 }
 
 TEST(ClockReseededGenerator, ValuesStayInTheUnitInterval)
