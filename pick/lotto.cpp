@@ -30,6 +30,8 @@ LottoDrawing DrawLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& sour
     const std::int16_t max = kind == LottoKind::Loto6 ? 43 : 31;
 
     LottoDrawing d;
+    d.usedTokens.reserve(3 * static_cast<std::size_t>(count));
+    d.tokens.reserve(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         std::string token;
         // Each token is followed by "/" in usedTokens, so a two-digit match can
@@ -38,7 +40,8 @@ LottoDrawing DrawLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& sour
             token = TokenText(DrawFrom1To(max, source));
         } while (d.usedTokens.find(token) != std::string::npos);
         d.tokenSlots.at(i) = token;
-        d.usedTokens += d.tokenSlots.at(i) + "/";
+        d.usedTokens += d.tokenSlots.at(i);
+        d.usedTokens += '/';
         sorter.Add(d.tokenSlots.at(i));
     }
     for (int position = 0; position < count; ++position)
