@@ -96,6 +96,21 @@ public:
     bool unexpectedBox = false;
 };
 
+inline constexpr WindowId kAllWindows[] = {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran,
+                                           WindowId::frmKazoe, WindowId::frmVer};
+
+inline const char* WindowName(WindowId id)
+{
+    switch (id) {
+    case WindowId::frmMenu: return "frmMenu";
+    case WindowId::frmHizume: return "frmHizume";
+    case WindowId::frmKujiran: return "frmKujiran";
+    case WindowId::frmKazoe: return "frmKazoe";
+    case WindowId::frmVer: return "frmVer";
+    }
+    return "";
+}
+
 // Within half a pixel of the centre, on the outer frame.
 inline bool IsCentred(const QWidget* window)
 {

@@ -17,11 +17,8 @@ private slots:
 void CentringTest::centredOnTheOuterFrame_data()
 {
     QTest::addColumn<int>("window");
-    QTest::newRow("frmMenu") << int(WindowId::frmMenu);
-    QTest::newRow("frmHizume") << int(WindowId::frmHizume);
-    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran);
-    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe);
-    QTest::newRow("frmVer") << int(WindowId::frmVer);
+    for (WindowId id : test::kAllWindows)
+        QTest::newRow(test::WindowName(id)) << int(id);
 }
 
 void CentringTest::centredOnTheOuterFrame()

@@ -18,18 +18,6 @@ using hirameki::test::Harness;
 
 namespace {
 
-const char* NameOf(WindowId id)
-{
-    switch (id) {
-    case WindowId::frmMenu: return "frmMenu";
-    case WindowId::frmHizume: return "frmHizume";
-    case WindowId::frmKujiran: return "frmKujiran";
-    case WindowId::frmKazoe: return "frmKazoe";
-    case WindowId::frmVer: return "frmVer";
-    }
-    return "";
-}
-
 // Clicks a push button with the mouse, or triggers a menu item.
 void Activate(Form& form, const QString& control)
 {
@@ -169,7 +157,7 @@ void ShellTest::switching_data()
         {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
     };
     for (const auto& r : rows)
-        QTest::addRow("%s %s", NameOf(r.from), r.control) << int(r.from) << r.control << int(r.target);
+        QTest::addRow("%s %s", test::WindowName(r.from), r.control) << int(r.from) << r.control << int(r.target);
 }
 
 void ShellTest::switching()
@@ -264,9 +252,8 @@ void ShellTest::exitOk()
 void ShellTest::frameCloseEnds_data()
 {
     QTest::addColumn<int>("window");
-    for (WindowId id : {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe,
-                        WindowId::frmVer})
-        QTest::newRow(NameOf(id)) << int(id);
+    for (WindowId id : test::kAllWindows)
+        QTest::newRow(test::WindowName(id)) << int(id);
 }
 
 void ShellTest::frameCloseEnds()
@@ -336,7 +323,7 @@ void ShellTest::controls_data()
         {WindowId::frmVer, "cmdRtn", "QPushButton", "ふ～ん", 2760, 1440, 735, 495},
     };
     for (const auto& r : rows)
-        QTest::addRow("%s %s", NameOf(r.window), r.name)
+        QTest::addRow("%s %s", test::WindowName(r.window), r.name)
             << int(r.window) << r.name << r.kind << QString::fromUtf8(r.caption) << QRect(r.l, r.t, r.w, r.h);
 }
 
@@ -534,8 +521,7 @@ void ShellTest::captionsFit()
 {
     // Every caption fits its box in the application font.
     Harness h;
-    for (WindowId id : {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe,
-                        WindowId::frmVer}) {
+    for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>()) {
             const QFontMetrics fm(w->font());
@@ -555,7 +541,7 @@ void ShellTest::captionsFit()
                 continue;
             }
             QVERIFY2(needed <= w->width(),
-                     qPrintable(QString("%1 %2 needs %3 px of %4").arg(NameOf(id), w->objectName()).arg(needed).arg(w->width())));
+                     qPrintable(QString("%1 %2 needs %3 px of %4").arg(test::WindowName(id), w->objectName()).arg(needed).arg(w->width())));
             QVERIFY2(fm.height() <= w->height(), qPrintable(w->objectName()));
         }
         form.Unload();

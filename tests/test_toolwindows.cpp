@@ -90,6 +90,16 @@ void SelectOption(Form& form, const QString& option, Select how)
     QVERIFY(opt->isChecked());
 }
 
+// Opens a tool window with an option selected and, on ひづめっこ, a field size.
+Form& OpenWith(Harness& h, WindowId id, const QString& option, int fieldSize)
+{
+    Form& form = h.Open(id);
+    SelectOption(form, option, Select::Mouse);
+    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        cmb->setCurrentIndex(fieldSize - 5);
+    return form;
+}
+
 // A draw source that answers 0.5 and counts.
 class CountingDraws final : public DrawSource {
 public:
@@ -208,10 +218,7 @@ void ToolWindowsTest::optionsShowHideAndEmpty_data()
     const char* ways[] = {"mouse", "keyboard", "assistive toggle"};
     for (const auto& r : rows)
         for (int how = 0; how < 3; ++how)
-            QTest::addRow("%s %s by %s", qPrintable(QString(r.window == WindowId::frmHizume ? "frmHizume"
-                                                            : r.window == WindowId::frmKujiran ? "frmKujiran"
-                                                                                               : "frmKazoe")),
-                          r.option, ways[how])
+            QTest::addRow("%s %s by %s", test::WindowName(r.window), r.option, ways[how])
                 << int(r.window) << r.option << how << r.shown << r.hidden;
 }
 
@@ -274,10 +281,7 @@ void ToolWindowsTest::pressesGiveValidPicks()
     QFETCH(int, max);
     const auto id = WindowId(window);
     Harness h;
-    Form& form = h.Open(id);
-    SelectOption(form, option, Select::Mouse);
-    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
-        cmb->setCurrentIndex(fieldSize - 5);
+    Form& form = OpenWith(h, id, option, fieldSize);
     const QStringList& boxes = BoxesOf(id);
 
     std::set<int> seen;
@@ -333,10 +337,7 @@ void ToolWindowsTest::knownDrawsShowExactTexts()
     QFETCH(QVector<float>, draws);
     QFETCH(QStringList, texts);
     Harness h;
-    Form& form = h.Open(WindowId(window));
-    SelectOption(form, option, Select::Mouse);
-    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
-        cmb->setCurrentIndex(fieldSize - 5);
+    Form& form = OpenWith(h, WindowId(window), option, fieldSize);
     FixedDraws fixed(std::vector<float>(draws.begin(), draws.end()));
     ScopedProgramDraws preset(fixed);
     Press(form);
@@ -501,10 +502,7 @@ void ToolWindowsTest::rapidPresses()
     QFETCH(int, count);
     const auto id = WindowId(window);
     Harness h;
-    Form& form = h.Open(id);
-    SelectOption(form, option, Select::Mouse);
-    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
-        cmb->setCurrentIndex(13);
+    Form& form = OpenWith(h, id, option, 18);
     auto* choice = Find<QPushButton>(form, "btnChoice");
     const QStringList boxes = BoxesOf(id).mid(0, count);
 

@@ -129,8 +129,7 @@ void VersionTest::embeddedVersionRecord()
 void VersionTest::everyWindowShowsTheIcon()
 {
     Harness h;
-    for (WindowId id : {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe,
-                        WindowId::frmVer}) {
+    for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
         const QIcon icon = form.window()->windowIcon();
         QVERIFY(!icon.isNull());

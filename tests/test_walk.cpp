@@ -80,8 +80,7 @@ struct Model {
 
 QString Name(WindowId id)
 {
-    static const char* names[] = {"frmMenu", "frmHizume", "frmKujiran", "frmKazoe", "frmVer"};
-    return names[int(id)];
+    return QString::fromLatin1(test::WindowName(id));
 }
 
 // What the real windows show, for "Cancel changes nothing".
