@@ -38,9 +38,9 @@ void BM_Press(benchmark::State& state, WindowId id)
     Shell shell(ToolWindowFactories());
     Form& form = shell.Instance(id);
     form.Show();
-    if (auto* cmb = form.window()->findChild<QWidget*>("cmbHorse"))
+    if (auto* cmb = form.window()->findChild<QWidget*>(QStringLiteral("cmbHorse")))
         cmb->setProperty("currentIndex", 13);
-    auto* choice = form.window()->findChild<QPushButton*>("btnChoice");
+    auto* choice = form.window()->findChild<QPushButton*>(QStringLiteral("btnChoice"));
     for (auto _ : state)
         choice->click();
 }

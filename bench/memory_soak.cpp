@@ -46,9 +46,9 @@ void Press(Shell& shell, int& at, int times)
         if (i % 1000 == 0)  // spread the presses over the three windows
             Switch(shell, at, 1);
         QMainWindow* w = shell.Instance(kRing[at]).window();
-        if (auto* cmb = w->findChild<QComboBox*>("cmbHorse"); cmb && cmb->currentIndex() < 0)
+        if (auto* cmb = w->findChild<QComboBox*>(QStringLiteral("cmbHorse")); cmb && cmb->currentIndex() < 0)
             cmb->setCurrentIndex(13);
-        w->findChild<QPushButton*>("btnChoice")->click();
+        w->findChild<QPushButton*>(QStringLiteral("btnChoice"))->click();
         if (i % 100 == 0)
             QCoreApplication::processEvents();
     }

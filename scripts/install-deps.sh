@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
-    xvfb xauth openbox x11-utils
+    xvfb xauth openbox x11-utils wmctrl
     binutils-mingw-w64-x86-64 python3-pefile icoutils
     desktop-file-utils appstream dpkg-dev file
     clang-tidy

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHIRAMEKI_TESTS=OFF -DHIRAMEKI_BENCH=OFF
 cmake --build build/release
-exec build/release/shell/hirameki
+exec build/release/app/hirameki

@@ -48,6 +48,11 @@ StartupGuard::~StartupGuard()
 
 void SetUpApplication(QApplication& app)
 {
+    // The window class (Hirameki) and the desktop entry's id let docks and
+    // task switchers tie the running windows to their launcher and icon.
+    QCoreApplication::setApplicationName(QStringLiteral("Hirameki"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.kumogiri.Hirameki"));
+
     // The design's boxes are sized for a compact Japanese UI face at 9 pt;
     // Qt's own default is wider and would clip captions.
     // Each platform names only its own faces: every absent face in the list

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace hirameki {
 
@@ -22,14 +23,14 @@ namespace {
 struct MenuItemDesign {
     const char* name;
     const char* caption;
-    WindowId tool;  // the tool it opens; ignored for 終了 and バージョン情報
+    std::optional<WindowId> tool;  // the tool it opens; none for 終了
 };
 
 constexpr MenuItemDesign kToolItems[] = {
     {"Men_Hizume", "ひづめっこ", WindowId::frmHizume},
     {"Men_Kujiran", "くじらん", WindowId::frmKujiran},
     {"Men_Kazoe", "かぞえっこ", WindowId::frmKazoe},
-    {"Men_End", "終了", WindowId::frmMenu},
+    {"Men_End", "終了", std::nullopt},
 };
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption)

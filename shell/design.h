@@ -3,6 +3,9 @@
 // Loading a window builds exactly this.
 #pragma once
 
+#include "twips.h"
+
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -10,7 +13,8 @@ class QMainWindow;
 
 namespace hirameki {
 
-enum class WindowId { frmMenu, frmHizume, frmKujiran, frmKazoe, frmVer };
+enum class WindowId { frmMenu, frmHizume, frmKujiran, frmKazoe, frmVer };  // frmVer stays last
+inline constexpr std::size_t kWindowCount = static_cast<std::size_t>(WindowId::frmVer) + 1;
 
 enum class ControlKind {
     Label,         // left and top aligned, wraps at word boundaries
@@ -25,7 +29,7 @@ struct ControlDesign {
     ControlKind kind;
     const char* name;
     const char* caption;
-    int left, top, width, height;  // twips, within the client area
+    Twips left, top, width, height;  // within the client area
     int tabPosition;
     const char* accessibleName = nullptr;  // for controls without a caption
 };
@@ -40,7 +44,7 @@ struct WindowDesign {
     WindowId id;
     const char* name;
     const char* caption;
-    int clientWidth, clientHeight;  // twips; the menu bar lies outside
+    Twips clientWidth, clientHeight;  // the menu bar lies outside
     MenuBarKind menuBar;
     std::span<const ControlDesign> controls;
 };

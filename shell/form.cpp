@@ -32,7 +32,7 @@ void Form::FocusFirstControl()
 {
     for (const ControlDesign* d : InTabOrder(design_)) {
         auto* w = Control<QWidget>(d->name);
-        if (w && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -49,9 +49,9 @@ void Form::Unload()
     w->deleteLater();
 }
 
-QAction* Form::MenuItem(const char* name) const
+void Form::MissingControl(const char* className, const char* name) const
 {
-    return window_->findChild<QAction*>(QString::fromLatin1(name));
+    qFatal("%s has no %s named %s", design_.name, className, name);
 }
 
 void Form::BindMenuBar()
@@ -65,13 +65,17 @@ void Form::BindMenuBar()
         {"Men_Kazoe", WindowId::frmKazoe},
         {"Men_Ver", WindowId::frmVer},
     };
-    for (const auto& s : switches) {
-        QAction* item = MenuItem(s.name);
-        if (item && item->isEnabled())
-            connect(item, &QAction::triggered, this, [this, target = s.target] { shell_.SwitchWindow(*this, target); });
+    // Binds the items this window's menu bar has; a disabled item gets no handler.
+    for (QAction* item : window_->findChildren<QAction*>()) {
+        if (!item->isEnabled())
+            continue;
+        if (item->objectName() == QLatin1String("Men_End"))
+            connect(item, &QAction::triggered, this, [this] { shell_.ConfirmExit(); });
+        for (const auto& s : switches)
+            if (item->objectName() == QLatin1String(s.name))
+                connect(item, &QAction::triggered, this,
+                        [this, target = s.target] { shell_.SwitchWindow(*this, target); });
     }
-    if (QAction* end = MenuItem("Men_End"))
-        connect(end, &QAction::triggered, this, [this] { shell_.ConfirmExit(); });
 }
 
 }  // namespace hirameki

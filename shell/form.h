@@ -8,8 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QAction;
-
 namespace hirameki {
 
 class Shell;
@@ -40,12 +38,16 @@ protected:
     virtual void Bind() = 0;
     virtual void Load() = 0;
 
+    // The control of that name and class, which the design built. A name or
+    // class that does not match stops the program at once, naming both.
     template <typename T>
     T* Control(const char* name) const
     {
-        return window_->findChild<T*>(QString::fromLatin1(name));
+        T* control = window_->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            MissingControl(T::staticMetaObject.className(), name);
+        return control;
     }
-    QAction* MenuItem(const char* name) const;
 
     // Connects the menu bar items every window shares to the shell.
     void BindMenuBar();
@@ -53,6 +55,7 @@ protected:
     Shell& shell_;
 
 private:
+    [[noreturn]] void MissingControl(const char* className, const char* name) const;
     void FocusFirstControl();
 
     const WindowDesign& design_;

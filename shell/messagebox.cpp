@@ -3,15 +3,15 @@
 #include <QAbstractButton>
 #include <QPushButton>
 
+#include <utility>
+
 namespace hirameki {
 
-namespace {
-MessageBoxes::Answerer& TestAnswerer()
+MessageBoxes::Answerer& MessageBoxes::CurrentAnswerer()
 {
-    static MessageBoxes::Answerer answerer;
+    static Answerer answerer;
     return answerer;
 }
-}  // namespace
 
 std::unique_ptr<QMessageBox> MessageBoxes::Build(QWidget* parent, const QString& text, QMessageBox::Icon icon,
                                                  QMessageBox::StandardButtons buttons,
@@ -28,16 +28,21 @@ QMessageBox::StandardButton MessageBoxes::Show(QWidget* parent, const QString& t
                                                QMessageBox::StandardButton defaultButton)
 {
     auto box = Build(parent, text, icon, buttons, defaultButton);
-    if (TestAnswerer())
-        return TestAnswerer()(*box);
+    if (CurrentAnswerer())
+        return CurrentAnswerer()(*box);
     box->exec();
     // A box dismissed without a button (Esc, its frame) reports its escape button.
     return box->standardButton(box->clickedButton());
 }
 
-void MessageBoxes::SetAnswerer(Answerer answerer)
+ScopedMessageBoxAnswerer::ScopedMessageBoxAnswerer(MessageBoxes::Answerer answerer)
+    : previous_(std::exchange(MessageBoxes::CurrentAnswerer(), std::move(answerer)))
 {
-    TestAnswerer() = std::move(answerer);
+}
+
+ScopedMessageBoxAnswerer::~ScopedMessageBoxAnswerer()
+{
+    MessageBoxes::CurrentAnswerer() = std::move(previous_);
 }
 
 }  // namespace hirameki

@@ -26,9 +26,23 @@ public:
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton);
 
-    // Tests answer boxes here instead of on the screen: the answerer gets the
-    // real box, built but not shown, and returns the button to press.
-    static void SetAnswerer(Answerer answerer);
+private:
+    friend class ScopedMessageBoxAnswerer;
+    static Answerer& CurrentAnswerer();
+};
+
+// Tests answer boxes here instead of on the screen, for as long as this
+// lives: the answerer gets the real box, built but not shown, and returns the
+// button to press. Afterwards boxes go to the screen again.
+class ScopedMessageBoxAnswerer {
+public:
+    explicit ScopedMessageBoxAnswerer(MessageBoxes::Answerer answerer);
+    ~ScopedMessageBoxAnswerer();
+    ScopedMessageBoxAnswerer(const ScopedMessageBoxAnswerer&) = delete;
+    ScopedMessageBoxAnswerer& operator=(const ScopedMessageBoxAnswerer&) = delete;
+
+private:
+    MessageBoxes::Answerer previous_;
 };
 
 }  // namespace hirameki

@@ -47,7 +47,7 @@ signals:
 
 private:
     std::map<WindowId, FormFactory> factories_;
-    std::array<std::unique_ptr<Form>, 5> forms_;
+    std::array<std::unique_ptr<Form>, kWindowCount> forms_;
 };
 
 }  // namespace hirameki

@@ -9,9 +9,27 @@ namespace hirameki {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int TwipsToPixels(int twips)
+// Not constexpr: reaching it while a design table is compiled stops the build.
+void TwipsValueIsNotAWholePixel();
+
+// A place or size in a window's design. Only whole pixels compile, so no
+// value of a table is ever cut when it is converted.
+class Twips {
+public:
+    consteval Twips(int twips) : twips_(twips)  // NOLINT(google-explicit-constructor): tables list plain numbers
+    {
+        if (twips % kTwipsPerPixel != 0)
+            TwipsValueIsNotAWholePixel();
+    }
+    constexpr int value() const { return twips_; }
+
+private:
+    int twips_;
+};
+
+constexpr int TwipsToPixels(Twips twips)
 {
-    return twips / kTwipsPerPixel;
+    return twips.value() / kTwipsPerPixel;
 }
 
 constexpr float PixelsToTwips(int pixels)

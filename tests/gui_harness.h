@@ -1,5 +1,6 @@
 // Drives the real windows headless: one Shell with the real tool windows,
-// message boxes answered from the test, and checks shared by the GUI tests.
+// message boxes answered from the test, the tool windows' facts in one table,
+// and checks shared by the GUI tests.
 #pragma once
 
 #include "application.h"
@@ -10,20 +11,25 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QApplication>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 
 #include <algorithm>
 #include <deque>
-#include <set>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
+Q_DECLARE_METATYPE(hirameki::WindowId)
+
 namespace hirameki::test {
+
+using namespace Qt::StringLiterals;
 
 struct AskedBox {
     QString title;
@@ -38,7 +44,7 @@ class Harness {
 public:
     Harness() : shell(std::make_unique<Shell>(ToolWindowFactories()))
     {
-        MessageBoxes::SetAnswerer([this](QMessageBox& box) {
+        answering.emplace([this](QMessageBox& box) {
             asked.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
                              box.standardButton(box.defaultButton()), box.windowModality()});
             if (answers.empty()) {
@@ -53,10 +59,13 @@ public:
 
     ~Harness()
     {
-        MessageBoxes::SetAnswerer({});
+        answering.reset();
         shell.reset();
         Settle();
     }
+
+    // From here on, boxes go to the screen and wait in their own exec().
+    void AnswerOnScreen() { answering.reset(); }
 
     // Lets Qt finish what a handler left: deferred deletes, posted events.
     static void Settle()
@@ -94,10 +103,14 @@ public:
     std::deque<QMessageBox::StandardButton> answers;
     std::vector<AskedBox> asked;
     bool unexpectedBox = false;
+
+private:
+    std::optional<ScopedMessageBoxAnswerer> answering;
 };
 
 inline constexpr WindowId kAllWindows[] = {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran,
                                            WindowId::frmKazoe, WindowId::frmVer};
+inline constexpr WindowId kToolWindows[] = {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe};
 
 inline const char* WindowName(WindowId id)
 {
@@ -111,18 +124,76 @@ inline const char* WindowName(WindowId id)
     return "";
 }
 
-// Within half a pixel of the centre, on the outer frame.
-inline bool IsCentred(const QWidget* window)
+// What the tests and the walk model know of each tool window's behaviour:
+// its result boxes, its options with the default first, what each option
+// hides and how many boxes a press fills. Written once, here. (The design's
+// places and captions have their own, independent copy in test_shell.cpp.)
+struct OptionFacts {
+    QString name;
+    int filled;          // boxes a press fills
+    int highest;         // the largest number a box can show; 0: the field size
+    QStringList hides;   // boxes and dashes hidden while it is selected
+};
+
+struct ToolFacts {
+    WindowId id;
+    QStringList boxes;             // the result boxes, from the left
+    QStringList showHide;          // every control an option shows or hides
+    std::vector<OptionFacts> options;  // the default first
+
+    const OptionFacts& Default() const { return options.front(); }
+    const OptionFacts& Option(const QString& name) const
+    {
+        return *std::find_if(options.begin(), options.end(), [&](const OptionFacts& o) { return o.name == name; });
+    }
+    const OptionFacts& Other(const QString& name) const { return options[options[0].name == name ? 1 : 0]; }
+};
+
+inline const std::vector<ToolFacts>& AllToolFacts()
 {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    const QRect frame = window->frameGeometry();
-    return std::abs(frame.x() - (screen.width() - frame.width()) / 2.0) <= 0.5
-           && std::abs(frame.y() - (screen.height() - frame.height()) / 2.0) <= 0.5;
+    static const std::vector<ToolFacts> facts{
+        {WindowId::frmHizume,
+         {u"txt1"_s, u"txt2"_s, u"txt3"_s},
+         {u"txt1"_s, u"lblHifun1"_s, u"txt2"_s, u"lblHifun2"_s, u"txt3"_s},
+         {{u"opt3ren"_s, 3, 0, {}}, {u"optUmatan"_s, 2, 0, {u"lblHifun2"_s, u"txt3"_s}}}},
+        {WindowId::frmKujiran,
+         {u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txt5"_s, u"txt6"_s},
+         {u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s, u"txt5"_s, u"txt6"_s},
+         {{u"optSix"_s, 6, 43, {}}, {u"optMini"_s, 5, 31, {u"txt6"_s}}}},
+        {WindowId::frmKazoe,
+         {u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s},
+         {u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s},
+         {{u"opt4"_s, 4, 9, {}}, {u"opt3"_s, 3, 9, {u"txt4"_s}}}},
+    };
+    return facts;
 }
 
-inline QRect TwipsRect(int left, int top, int width, int height)
+inline const ToolFacts* FactsOf(WindowId id)
 {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+    for (const ToolFacts& f : AllToolFacts())
+        if (f.id == id)
+            return &f;
+    return nullptr;
+}
+
+// The control of that name and class on a loaded window. A missing one stops
+// the test at once, naming the window, the class and the name.
+template <typename T = QWidget>
+T* Find(const Form& form, const QString& name)
+{
+    T* found = form.window() ? form.window()->findChild<T*>(name) : nullptr;
+    if (!found)
+        qFatal("%s has no %s named %s", form.design().name, T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+// The outer frame on the primary screen, centred within half a pixel.
+inline bool IsCentred(const QWidget* window)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = window->frameGeometry();
+    return std::abs(frame.x() - screen.x() - (screen.width() - frame.width()) / 2.0) <= 0.5
+           && std::abs(frame.y() - screen.y() - (screen.height() - frame.height()) / 2.0) <= 0.5;
 }
 
 // What is wrong with a pick as a tool window's boxes show it, or an empty
@@ -131,24 +202,24 @@ inline QRect TwipsRect(int left, int top, int width, int height)
 // character each.
 inline QString PickProblem(WindowId window, const QStringList& texts, int max)
 {
-    const char* form = window == WindowId::frmKujiran ? "^\\d\\d$"
-                       : window == WindowId::frmKazoe ? "^\\d$"
-                                                      : "^[1-9]\\d?$";
+    const QString form = window == WindowId::frmKujiran ? u"^\\d\\d$"_s
+                         : window == WindowId::frmKazoe ? u"^\\d$"_s
+                                                        : u"^[1-9]\\d?$"_s;
     std::vector<int> values;
     for (const QString& t : texts) {
         if (!QRegularExpression(form).match(t).hasMatch())
-            return "a box shows \"" + t + "\"";
+            return u"a box shows \""_s + t + u"\""_s;
         values.push_back(t.toInt());
     }
     if (window == WindowId::frmKazoe)
         return {};
     for (int v : values)
         if (v < 1 || v > max)
-            return QString("%1 is out of 1..%2").arg(v).arg(max);
+            return u"%1 is out of 1..%2"_s.arg(v).arg(max);
     if (std::set<int>(values.begin(), values.end()).size() != values.size())
-        return "a number shows twice";
+        return u"a number shows twice"_s;
     if (window == WindowId::frmKujiran && !std::is_sorted(values.begin(), values.end()))
-        return "the tokens do not ascend";
+        return u"the tokens do not ascend"_s;
     return {};
 }
 

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Runs a command against a fresh Xvfb server, with openbox as its window
-# manager when --wm is given, and takes both down afterwards.
-# usage: run_under_x.sh [--wm] command...
+# manager when --wm is given, and takes both down afterwards. --panel makes the
+# desktop's work area smaller than the screen, as a panel along the top does.
+# usage: run_under_x.sh [--wm] [--panel] command...
 set -euo pipefail
-wm=0
-if [ "${1:-}" = "--wm" ]; then wm=1; shift; fi
+wm=0 panel=0
+while :; do
+    case "${1:-}" in
+        --wm) wm=1; shift ;;
+        --panel) panel=1; shift ;;
+        *) break ;;
+    esac
+done
 
 fifo=$(mktemp -u) && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 read -r display <"$fifo"
 rm -f "$fifo"
@@ -27,6 +34,9 @@ if [ $wm -eq 1 ]; then
     # openbox names itself before it manages windows; a window mapped in
     # between may never be exposed. A user's window manager is long running.
     sleep 1
+fi
+if [ $panel -eq 1 ]; then
+    xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA '0, 48, 1024, 720'
 fi
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb

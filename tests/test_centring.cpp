@@ -3,6 +3,7 @@
 #include "gui_harness.h"
 
 using namespace hirameki;
+using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 class CentringTest : public QObject {
@@ -28,10 +29,14 @@ void CentringTest::centredOnTheOuterFrame()
     Form& form = h.Open(WindowId(window));
     QMainWindow* w = form.window();
     QVERIFY(QTest::qWaitForWindowExposed(w, 20000));  // slow under the sanitizers
+    // Set by the run with a panel: the window centres on the whole screen,
+    // not on the part the panel leaves.
+    if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_PANEL"))
+        QVERIFY(w->screen()->availableGeometry().size() != w->screen()->geometry().size());
     // Set by the run with a window manager: a real frame must arrive.
     if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_FRAME"))
         QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().size() != w->geometry().size(), 3000);
-    QTRY_VERIFY2_WITH_TIMEOUT(test::IsCentred(w), qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
+    QTRY_VERIFY2_WITH_TIMEOUT(test::IsCentred(w), qPrintable(u"frame %1,%2 %3x%4 on %5x%6"_s
         .arg(w->frameGeometry().x()).arg(w->frameGeometry().y()).arg(w->frameGeometry().width())
         .arg(w->frameGeometry().height()).arg(w->screen()->size().width()).arg(w->screen()->size().height())), 3000);
     // It stays there: no later move pulls it away again.

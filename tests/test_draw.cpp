@@ -111,6 +111,42 @@ TEST(ClockReseededGenerator, AClockThatStandsStillStillGivesFreshEvenValues)
     EXPECT_LT(test::ChiSquare(tenths), test::ChiSquareLimit(9));
 }
 
+// A clock that counts its readings and gives whatever reading a test sets.
+struct CountingClock {
+    static inline int reads = 0;
+    static inline std::uint64_t reading = 1'700'000'000'000'000'000ULL;
+    static std::uint64_t Read()
+    {
+        ++reads;
+        return reading;
+    }
+};
+
+TEST(ClockReseededGenerator, EachValueReadsTheClockOnceAndFollowsIt)
+{
+    // Every value reseeds from the clock: one reading per value, and two
+    // generators that stand where they stood but read different clocks give
+    // different values from then on.
+    CountingClock::reads = 0;
+    CountingClock::reading = 1'700'000'000'000'000'000ULL;
+    ClockReseededGenerator generator(&CountingClock::Read);
+    ClockReseededGenerator twin(&CountingClock::Read);
+    for (int i = 1; i <= 5; ++i) {
+        generator.NextWord();
+        EXPECT_EQ(CountingClock::reads, 2 * i - 1);
+        twin.NextDraw();
+        EXPECT_EQ(CountingClock::reads, 2 * i);
+    }
+    // From one state, the same reading gives the same word and another
+    // reading another word.
+    ClockReseededGenerator same = generator;
+    ClockReseededGenerator other = generator;
+    const std::uint32_t word = generator.NextWord();
+    EXPECT_EQ(same.NextWord(), word);
+    CountingClock::reading += 1;
+    EXPECT_NE(other.NextWord(), word);
+}
+
 TEST(ClockReseededGenerator, ValuesStayInTheUnitInterval)
 {
     for (int i = 0; i < 100000; ++i) {

@@ -1,6 +1,7 @@
 // The shell against its design: start, every switch, the exit question,
 // closing through the frame, and each window's controls, tab order and menus.
 #include "centring.h"
+#include "frmhizume.h"
 #include "gui_harness.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 using namespace hirameki;
+using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 namespace {
@@ -26,21 +28,18 @@ void Activate(Form& form, const QString& control)
     else if (auto* item = form.window()->findChild<QAction*>(control))
         item->trigger();
     else
-        QFAIL(qPrintable("no control " + control));
+        QFAIL(qPrintable(u"no control "_s + control));
 }
 
 // Each window's state right after its Load.
 bool HasDefaults(const Form& form)
 {
-    QMainWindow* w = form.window();
-    auto checked = [w](const char* name) { return w->findChild<QRadioButton*>(name)->isChecked(); };
-    switch (form.id()) {
-    case WindowId::frmHizume:
-        return checked("opt3ren") && w->findChild<QComboBox*>("cmbHorse")->currentIndex() == -1;
-    case WindowId::frmKujiran: return checked("optSix");
-    case WindowId::frmKazoe: return checked("opt4");
-    default: return true;
-    }
+    const test::ToolFacts* tool = test::FactsOf(form.id());
+    if (!tool)
+        return true;
+    if (form.id() == WindowId::frmHizume && test::Find<QComboBox>(form, u"cmbHorse"_s)->currentIndex() != -1)
+        return false;
+    return test::Find<QRadioButton>(form, tool->Default().name)->isChecked();
 }
 
 // Runs the real event loop until the program ends; false if it did not
@@ -55,6 +54,50 @@ bool RunsToTheEnd(const std::function<void()>& action)
     const int rc = QCoreApplication::exec();
     return rc != 99;
 }
+
+// What a box on the screen showed, answered by a key from inside its own exec().
+struct AnsweredOnScreen {
+    QString title;
+    QString text;
+    bool whileTheClickRan = false;  // the click had not returned yet
+};
+
+// Clicks a button; the next application-modal box that appears is answered by
+// pressing key into it, as a user would.
+AnsweredOnScreen ClickAndAnswerOnScreen(QAbstractButton* button, Qt::Key key)
+{
+    AnsweredOnScreen seen;
+    bool clickReturned = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen = {box->windowTitle(), box->text(), !clickReturned};
+        QTest::keyClick(box, key);
+    });
+    poll.start();
+    button->click();
+    clickReturned = true;
+    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 5000))
+        seen.text = u"(no box came)"_s;
+    return seen;
+}
+
+// Stands in for ひづめっこ and notes, in its Load, how the asking window is.
+class LoadProbe final : public Form {
+public:
+    LoadProbe(Shell& shell, std::function<void()> onLoad) : Form(shell, frmHizume::kDesign), onLoad_(std::move(onLoad)) {}
+
+protected:
+    void Bind() override {}
+    void Load() override { onLoad_(); }
+
+private:
+    std::function<void()> onLoad_;
+};
 
 }  // namespace
 
@@ -77,6 +120,8 @@ private slots:
     void frameCloseEnds();
     void controls_data();
     void controls();
+    void windows_data();
+    void windows();
     void tabOrderAndFirstFocus_data();
     void tabOrderAndFirstFocus();
     void menuBars_data();
@@ -85,6 +130,10 @@ private slots:
     void ownToolItemDoesNothing();
     void versionWindowLeadsBackToACentredMenu();
     void realExitBox();
+    void exitQuestionOnScreen_data();
+    void exitQuestionOnScreen();
+    void fieldSizeMessageWaitsForItsAnswer();
+    void switchShowsTheTargetBeforeUnloadingTheAsker();
     void captionsFit();
     void thousandSwitchesLeaveNothingBehind();
 };
@@ -133,9 +182,9 @@ void ShellTest::startShowsTheCentredMainMenu()
 
 void ShellTest::switching_data()
 {
-    QTest::addColumn<int>("from");
+    QTest::addColumn<WindowId>("from");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("target");
+    QTest::addColumn<WindowId>("target");
     const struct {
         WindowId from;
         const char* control;
@@ -157,16 +206,16 @@ void ShellTest::switching_data()
         {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
     };
     for (const auto& r : rows)
-        QTest::addRow("%s %s", test::WindowName(r.from), r.control) << int(r.from) << r.control << int(r.target);
+        QTest::addRow("%s %s", test::WindowName(r.from), r.control) << r.from << r.control << r.target;
 }
 
 void ShellTest::switching()
 {
-    QFETCH(int, from);
+    QFETCH(WindowId, from);
     QFETCH(QString, control);
-    QFETCH(int, target);
+    QFETCH(WindowId, target);
     Harness h;
-    Form& asking = h.Open(WindowId(from));
+    Form& asking = h.Open(from);
     QPointer<QMainWindow> oldWindow = asking.window();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
@@ -175,7 +224,7 @@ void ShellTest::switching()
 
     Form* only = h.OnlyLoaded();
     QVERIFY(only);
-    QCOMPARE(int(only->id()), target);
+    QCOMPARE(only->id(), target);
     QVERIFY(oldWindow.isNull());  // unloaded: the window and its controls are gone
     QCOMPARE(Harness::VisibleWindows(), 1);
     QCOMPARE(lastClosed.count(), 0);
@@ -186,32 +235,32 @@ void ShellTest::switching()
 
 void ShellTest::exitCancel_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("control");
-    QTest::newRow("frmMenu btnEnd") << int(WindowId::frmMenu) << "btnEnd";
-    QTest::newRow("frmMenu Men_End") << int(WindowId::frmMenu) << "Men_End";
-    QTest::newRow("frmHizume Men_End") << int(WindowId::frmHizume) << "Men_End";
-    QTest::newRow("frmKujiran Men_End") << int(WindowId::frmKujiran) << "Men_End";
-    QTest::newRow("frmKazoe Men_End") << int(WindowId::frmKazoe) << "Men_End";
+    QTest::newRow("frmMenu btnEnd") << WindowId::frmMenu << "btnEnd";
+    QTest::newRow("frmMenu Men_End") << WindowId::frmMenu << "Men_End";
+    QTest::newRow("frmHizume Men_End") << WindowId::frmHizume << "Men_End";
+    QTest::newRow("frmKujiran Men_End") << WindowId::frmKujiran << "Men_End";
+    QTest::newRow("frmKazoe Men_End") << WindowId::frmKazoe << "Men_End";
 }
 
 void ShellTest::exitCancel()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, control);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     // Give the tool windows something to keep.
-    if (auto* cmb = form.window()->findChild<QComboBox*>("cmbHorse"))
+    if (auto* cmb = form.window()->findChild<QComboBox*>(u"cmbHorse"_s))
         cmb->setCurrentIndex(3);
-    if (auto* choice = form.window()->findChild<QPushButton*>("btnChoice"))
+    if (auto* choice = form.window()->findChild<QPushButton*>(u"btnChoice"_s))
         choice->click();
     auto contents = [&form] {
         QStringList texts;
         for (auto* box : form.window()->findChildren<QLineEdit*>())
-            texts << box->objectName() + "=" + box->text() + (box->isVisible() ? "" : " hidden");
+            texts << box->objectName() + u"="_s + box->text() + (box->isVisible() ? u""_s : u" hidden"_s);
         for (auto* opt : form.window()->findChildren<QRadioButton*>())
-            texts << opt->objectName() + (opt->isChecked() ? " on" : " off");
+            texts << opt->objectName() + (opt->isChecked() ? u" on"_s : u" off"_s);
         return texts;
     };
     const QStringList before = contents();
@@ -236,10 +285,10 @@ void ShellTest::exitCancel()
 
 void ShellTest::exitOk()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, control);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     h.answers = {QMessageBox::Ok};
     QSignalSpy ended(h.shell.get(), &Shell::ended);
     QVERIFY(RunsToTheEnd([&] { Activate(form, control); }));
@@ -251,16 +300,16 @@ void ShellTest::exitOk()
 
 void ShellTest::frameCloseEnds_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     for (WindowId id : test::kAllWindows)
-        QTest::newRow(test::WindowName(id)) << int(id);
+        QTest::newRow(test::WindowName(id)) << id;
 }
 
 void ShellTest::frameCloseEnds()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     QVERIFY(RunsToTheEnd([&] { form.window()->close(); }));
     Harness::Settle();
     QVERIFY(h.asked.empty());  // no question
@@ -270,7 +319,7 @@ void ShellTest::frameCloseEnds()
 
 void ShellTest::controls_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("caption");
@@ -324,32 +373,29 @@ void ShellTest::controls_data()
     };
     for (const auto& r : rows)
         QTest::addRow("%s %s", test::WindowName(r.window), r.name)
-            << int(r.window) << r.name << r.kind << QString::fromUtf8(r.caption) << QRect(r.l, r.t, r.w, r.h);
+            << r.window << r.name << r.kind << QString::fromUtf8(r.caption) << QRect(r.l, r.t, r.w, r.h);
 }
 
 void ShellTest::controls()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, name);
     QFETCH(QString, kind);
     QFETCH(QString, caption);
     QFETCH(QRect, twips);
     Harness h;
-    Form& form = h.Open(WindowId(window));
-    const bool tall = form.id() == WindowId::frmVer;
-    QCOMPARE(form.window()->centralWidget()->size(),
-             QSize(TwipsToPixels(3570), TwipsToPixels(tall ? 2055 : 1770)));
+    Form& form = h.Open(window);
     auto* w = form.window()->centralWidget()->findChild<QWidget*>(name);
     QVERIFY(w);
-    QCOMPARE(QString(w->metaObject()->className()), kind);
-    QCOMPARE(w->geometry(), test::TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+    QCOMPARE(w->geometry(), QRect(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel));
     QString text;
     if (auto* label = qobject_cast<QLabel*>(w))
         text = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         text = button->text();
     QCOMPARE(text, caption);
-    QVERIFY2(!text.contains('&'), "no access-key marks");
+    QVERIFY2(!text.contains(u'&'), "no access-key marks");
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         QVERIFY(box->isReadOnly());
         QCOMPARE(box->alignment(), Qt::AlignCenter);
@@ -359,28 +405,52 @@ void ShellTest::controls()
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
+void ShellTest::windows_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("clientTwips");
+    QTest::newRow("frmMenu") << WindowId::frmMenu << u"ひらめきトリオ"_s << QSize(3570, 1770);
+    QTest::newRow("frmHizume") << WindowId::frmHizume << u"ひづめっこ"_s << QSize(3570, 1770);
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << u"くじらん"_s << QSize(3570, 1770);
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << u"かぞえっこ"_s << QSize(3570, 1770);
+    QTest::newRow("frmVer") << WindowId::frmVer << u"バージョン情報"_s << QSize(3570, 2055);
+}
+
+void ShellTest::windows()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, clientTwips);
+    Harness h;
+    Form& form = h.Open(window);
+    QCOMPARE(form.window()->objectName(), QString::fromLatin1(test::WindowName(window)));
+    QCOMPARE(form.window()->windowTitle(), caption);
+    QCOMPARE(form.window()->centralWidget()->size(), clientTwips / kTwipsPerPixel);
+}
+
 void ShellTest::tabOrderAndFirstFocus_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("frmMenu") << int(WindowId::frmMenu)
-                             << QStringList{"btnHizume", "btnKujiran", "btnKazoe", "btnEnd"};
-    QTest::newRow("frmHizume") << int(WindowId::frmHizume)
-                               << QStringList{"cmbHorse", "opt3ren", "optUmatan", "txt1", "txt2", "txt3", "btnChoice"};
-    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran)
-                                << QStringList{"optSix", "optMini", "btnChoice", "txt1", "txt2", "txt3", "txt4",
-                                               "txt5", "txt6"};
-    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe)
-                              << QStringList{"opt3", "opt4", "btnChoice", "txt4", "txt3", "txt2", "txt1"};
-    QTest::newRow("frmVer") << int(WindowId::frmVer) << QStringList{"cmdRtn"};
+    QTest::newRow("frmMenu") << WindowId::frmMenu
+                             << QStringList{u"btnHizume"_s, u"btnKujiran"_s, u"btnKazoe"_s, u"btnEnd"_s};
+    QTest::newRow("frmHizume") << WindowId::frmHizume
+                               << QStringList{u"cmbHorse"_s, u"opt3ren"_s, u"optUmatan"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"btnChoice"_s};
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran
+                                << QStringList{u"optSix"_s, u"optMini"_s, u"btnChoice"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s,
+                                               u"txt5"_s, u"txt6"_s};
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe
+                              << QStringList{u"opt3"_s, u"opt4"_s, u"btnChoice"_s, u"txt4"_s, u"txt3"_s, u"txt2"_s, u"txt1"_s};
+    QTest::newRow("frmVer") << WindowId::frmVer << QStringList{u"cmdRtn"_s};
 }
 
 void ShellTest::tabOrderAndFirstFocus()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QStringList, order);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     QWidget* client = form.window()->centralWidget();
     QCOMPARE(form.window()->focusWidget()->objectName(), order.front());
 
@@ -395,33 +465,33 @@ void ShellTest::tabOrderAndFirstFocus()
             seen << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first);
-    QCOMPARE(seen.join(" "), order.join(" "));
+    QCOMPARE(seen.join(u' '), order.join(u' '));
 }
 
 void ShellTest::menuBars_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("disabled");
-    QTest::newRow("frmMenu") << int(WindowId::frmMenu) << "";
-    QTest::newRow("frmHizume") << int(WindowId::frmHizume) << "Men_Hizume";
-    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran) << "Men_Kujiran";
-    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe) << "Men_Kazoe";
+    QTest::newRow("frmMenu") << WindowId::frmMenu << "";
+    QTest::newRow("frmHizume") << WindowId::frmHizume << "Men_Hizume";
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << "Men_Kujiran";
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << "Men_Kazoe";
 }
 
 void ShellTest::menuBars()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, disabled);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     auto* bar = qobject_cast<QMenuBar*>(form.window()->menuWidget());
     QVERIFY(bar);
     const auto menus = bar->actions();
-    QCOMPARE(menus.size(), window == int(WindowId::frmMenu) ? 2 : 1);
+    QCOMPARE(menus.size(), window == WindowId::frmMenu ? 2 : 1);
     QCOMPARE(menus[0]->text(), QString::fromUtf8("メニュー"));
     QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("Men_Men"));
 
-    const QStringList names{"Men_Hizume", "Men_Kujiran", "Men_Kazoe", "Men_End"};
+    const QStringList names{u"Men_Hizume"_s, u"Men_Kujiran"_s, u"Men_Kazoe"_s, u"Men_End"_s};
     const QStringList captions{QString::fromUtf8("ひづめっこ"), QString::fromUtf8("くじらん"),
                                QString::fromUtf8("かぞえっこ"), QString::fromUtf8("終了")};
     const auto items = menus[0]->menu()->actions();
@@ -432,7 +502,7 @@ void ShellTest::menuBars()
         QCOMPARE(items[i]->isEnabled(), names[i] != disabled);
         QVERIFY(items[i]->shortcut().isEmpty() && !items[i]->isCheckable());
     }
-    if (window == int(WindowId::frmMenu)) {
+    if (window == WindowId::frmMenu) {
         QCOMPARE(menus[1]->text(), QString::fromUtf8("ヘルプ"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Men_Help"));
         const auto help = menus[1]->menu()->actions();
@@ -444,19 +514,19 @@ void ShellTest::menuBars()
 
 void ShellTest::ownToolItemDoesNothing_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("item");
-    QTest::newRow("frmHizume") << int(WindowId::frmHizume) << "Men_Hizume";
-    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran) << "Men_Kujiran";
-    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe) << "Men_Kazoe";
+    QTest::newRow("frmHizume") << WindowId::frmHizume << "Men_Hizume";
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << "Men_Kujiran";
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << "Men_Kazoe";
 }
 
 void ShellTest::ownToolItemDoesNothing()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, item);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     QPointer<QMainWindow> shown = form.window();
     auto* own = form.window()->findChild<QAction*>(item);
     QVERIFY(!own->isEnabled());
@@ -472,7 +542,7 @@ void ShellTest::versionWindowLeadsBackToACentredMenu()
     Harness h;
     h.shell->Start();
     Harness::Settle();
-    Activate(*h.OnlyLoaded(), "Men_Ver");
+    Activate(*h.OnlyLoaded(), u"Men_Ver"_s);
     Harness::Settle();
     Form* ver = h.OnlyLoaded();
     QVERIFY(ver && ver->id() == WindowId::frmVer);
@@ -481,7 +551,7 @@ void ShellTest::versionWindowLeadsBackToACentredMenu()
     QVERIFY(test::IsCentred(ver->window()));
     QCOMPARE(ver->window()->focusWidget()->objectName(), QStringLiteral("cmdRtn"));
 
-    Activate(*ver, "cmdRtn");
+    Activate(*ver, u"cmdRtn"_s);
     Harness::Settle();
     Form* menu = h.OnlyLoaded();
     QVERIFY(menu && menu->id() == WindowId::frmMenu);
@@ -517,6 +587,81 @@ void ShellTest::realExitBox()
     }
 }
 
+void ShellTest::exitQuestionOnScreen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("Return answers OK") << int(Qt::Key_Return) << true;
+    QTest::newRow("Esc answers Cancel") << int(Qt::Key_Escape) << false;
+}
+
+void ShellTest::exitQuestionOnScreen()
+{
+    // No answerer: the real box in its real exec(), answered by a key.
+    QFETCH(int, key);
+    QFETCH(bool, ends);
+    Harness h;
+    h.AnswerOnScreen();
+    Form& menu = h.Open(WindowId::frmMenu);
+    auto* end = test::Find<QPushButton>(menu, u"btnEnd"_s);
+    AnsweredOnScreen seen;
+    const bool ended = RunsToTheEnd([&] {
+        seen = ClickAndAnswerOnScreen(end, Qt::Key(key));
+        if (!ends)
+            QCoreApplication::exit(0);
+    });
+    QVERIFY(ended);
+    QCOMPARE(seen.text, u"終わるのかい？"_s);
+    QCOMPARE(seen.title, u"ひらめきトリオ"_s);
+    QVERIFY2(seen.whileTheClickRan, "the question did not wait for its answer");
+    Harness::Settle();
+    QCOMPARE(h.shell->LoadedForms().empty(), ends);
+    QCOMPARE(Harness::VisibleWindows(), ends ? 0 : 1);
+}
+
+void ShellTest::fieldSizeMessageWaitsForItsAnswer()
+{
+    Harness h;
+    h.AnswerOnScreen();
+    Form& form = h.Open(WindowId::frmHizume);
+    const AnsweredOnScreen seen =
+        ClickAndAnswerOnScreen(test::Find<QPushButton>(form, u"btnChoice"_s), Qt::Key_Return);
+    QCOMPARE(seen.text, u"頭数選択しぃやｺﾞﾙｧ!"_s);
+    QCOMPARE(seen.title, u"ひらめきトリオ"_s);
+    QVERIFY2(seen.whileTheClickRan, "the message did not wait for its answer");
+    QCOMPARE(form.window()->focusWidget(), test::Find(form, u"cmbHorse"_s));
+}
+
+void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
+{
+    // While the target's Load runs, the asking window is still loaded and
+    // on the screen: the program never has no window.
+    bool loaded = false;
+    bool askerLoaded = false;
+    bool askerVisible = false;
+    QPointer<QMainWindow> askerWindow;
+    auto factories = ToolWindowFactories();
+    Shell* shell = nullptr;
+    factories[WindowId::frmHizume] = [&](Shell& s) {
+        return std::make_unique<LoadProbe>(s, [&] {
+            loaded = true;
+            askerLoaded = shell->Instance(WindowId::frmMenu).isLoaded();
+            askerVisible = askerWindow && askerWindow->isVisible();
+        });
+    };
+    Shell probed(factories);
+    shell = &probed;
+    probed.Start();
+    Form& menu = probed.Instance(WindowId::frmMenu);
+    askerWindow = menu.window();
+    test::Find<QPushButton>(menu, u"btnHizume"_s)->click();
+    Harness::Settle();
+    QVERIFY(loaded);
+    QVERIFY2(askerLoaded && askerVisible, "the asking window was gone before the target loaded");
+    QVERIFY(askerWindow.isNull());
+    QVERIFY(probed.Instance(WindowId::frmHizume).isLoaded());
+}
+
 void ShellTest::captionsFit()
 {
     // Every caption fits its box in the application font.
@@ -527,7 +672,7 @@ void ShellTest::captionsFit()
             const QFontMetrics fm(w->font());
             int needed = 0;
             if (auto* label = qobject_cast<QLabel*>(w)) {
-                if (w->objectName() == "Label1" && id == WindowId::frmVer)
+                if (w->objectName() == u"Label1"_s && id == WindowId::frmVer)
                     continue;  // two lines; its own test
                 needed = fm.horizontalAdvance(label->text());
             } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
@@ -541,7 +686,7 @@ void ShellTest::captionsFit()
                 continue;
             }
             QVERIFY2(needed <= w->width(),
-                     qPrintable(QString("%1 %2 needs %3 px of %4").arg(test::WindowName(id), w->objectName()).arg(needed).arg(w->width())));
+                     qPrintable(u"%1 %2 needs %3 px of %4"_s.arg(QString::fromLatin1(test::WindowName(id)), w->objectName()).arg(needed).arg(w->width())));
             QVERIFY2(fm.height() <= w->height(), qPrintable(w->objectName()));
         }
         form.Unload();

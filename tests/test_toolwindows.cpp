@@ -17,16 +17,13 @@
 #include <set>
 
 using namespace hirameki;
+using namespace Qt::StringLiterals;
 using hirameki::test::FixedDraws;
 using hirameki::test::Harness;
 
 namespace {
 
-template <typename T = QWidget>
-T* Find(const Form& form, const QString& name)
-{
-    return form.window()->findChild<T*>(name);
-}
+using test::Find;
 
 QStringList Texts(const Form& form, const QStringList& boxes)
 {
@@ -45,18 +42,20 @@ QStringList Visible(const Form& form, const QStringList& names)
     return shown;
 }
 
-const QStringList kHizumeBoxes{"txt1", "txt2", "txt3"};
-const QStringList kKujiranBoxes{"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"};
-const QStringList kKazoeBoxes{"txt1", "txt2", "txt3", "txt4"};
-
 const QStringList& BoxesOf(WindowId id)
 {
-    return id == WindowId::frmHizume ? kHizumeBoxes : id == WindowId::frmKujiran ? kKujiranBoxes : kKazoeBoxes;
+    return test::FactsOf(id)->boxes;
+}
+
+// The field size list, on the one window that has it.
+QComboBox* FieldSize(const Form& form)
+{
+    return form.id() == WindowId::frmHizume ? Find<QComboBox>(form, u"cmbHorse"_s) : nullptr;
 }
 
 void Press(Form& form)
 {
-    QTest::mouseClick(Find<QPushButton>(form, "btnChoice"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, u"btnChoice"_s), Qt::LeftButton);
 }
 
 // The ways a user can select an option.
@@ -95,7 +94,7 @@ Form& OpenWith(Harness& h, WindowId id, const QString& option, int fieldSize)
 {
     Form& form = h.Open(id);
     SelectOption(form, option, Select::Mouse);
-    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+    if (auto* cmb = FieldSize(form))
         cmb->setCurrentIndex(fieldSize - 5);
     return form;
 }
@@ -140,24 +139,21 @@ private slots:
 
 void ToolWindowsTest::defaultsOnEveryVisit_data()
 {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<QString>("otherOption");
-    QTest::addColumn<QString>("defaultOption");
-    QTest::addColumn<QStringList>("visibleBoxes");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("frmHizume") << int(WindowId::frmHizume) << "optUmatan" << "opt3ren" << kHizumeBoxes << "cmbHorse";
-    QTest::newRow("frmKujiran") << int(WindowId::frmKujiran) << "optMini" << "optSix" << kKujiranBoxes << "optSix";
-    QTest::newRow("frmKazoe") << int(WindowId::frmKazoe) << "opt3" << "opt4" << kKazoeBoxes << "opt3";
+    QTest::newRow("frmHizume") << WindowId::frmHizume << u"cmbHorse"_s;
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << u"optSix"_s;
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << u"opt3"_s;
 }
 
 void ToolWindowsTest::defaultsOnEveryVisit()
 {
-    QFETCH(int, window);
-    QFETCH(QString, otherOption);
-    QFETCH(QString, defaultOption);
-    QFETCH(QStringList, visibleBoxes);
+    QFETCH(WindowId, window);
     QFETCH(QString, focus);
-    const auto id = WindowId(window);
+    const WindowId id = window;
+    const test::ToolFacts& tool = *test::FactsOf(id);
+    const QString defaultOption = tool.Default().name;
+    const QString otherOption = tool.Other(defaultOption).name;
     const WindowId elsewhere = id == WindowId::frmKazoe ? WindowId::frmHizume : WindowId::frmKazoe;
     Harness h;
     h.Open(id);
@@ -167,23 +163,24 @@ void ToolWindowsTest::defaultsOnEveryVisit()
         QVERIFY(test::IsCentred(form.window()));
         QVERIFY(Find<QRadioButton>(form, defaultOption)->isChecked());
         QVERIFY(!Find<QRadioButton>(form, otherOption)->isChecked());
-        QCOMPARE(Visible(form, BoxesOf(id)), visibleBoxes);
-        QCOMPARE(Texts(form, BoxesOf(id)).join(""), QString());
+        for (const QString& c : tool.showHide)
+            QVERIFY2(Find(form, c)->isVisible() != tool.Default().hides.contains(c), qPrintable(c));
+        QCOMPARE(Texts(form, BoxesOf(id)).join(QString()), QString());
         QCOMPARE(form.window()->focusWidget()->objectName(), focus);
-        if (auto* cmb = Find<QComboBox>(form, "cmbHorse")) {
+        if (auto* cmb = FieldSize(form)) {
             QCOMPARE(cmb->currentIndex(), -1);
             QCOMPARE(cmb->currentText(), QString());
             QStringList entries;
             for (int i = 0; i < cmb->count(); ++i)
                 entries << cmb->itemText(i);
-            QCOMPARE(entries, (QStringList{"5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"}));
-            QVERIFY(Find(form, "lblHifun1")->isVisible() && Find(form, "lblHifun2")->isVisible());
+            QCOMPARE(entries, (QStringList{u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s, u"18"_s}));
+            QVERIFY(Find(form, u"lblHifun1"_s)->isVisible() && Find(form, u"lblHifun2"_s)->isVisible());
         }
-        if (auto* list = Find<QListWidget>(form, "lstSortTmp"))
+        if (auto* list = form.window()->findChild<QListWidget*>(u"lstSortTmp"_s))
             QVERIFY(!list->isVisible() && list->count() == 0);
 
         // Leave something behind, go to another tool window and come back.
-        if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+        if (auto* cmb = FieldSize(form))
             cmb->setCurrentIndex(13);
         Press(form);
         SelectOption(form, otherOption, Select::Mouse);
@@ -198,41 +195,34 @@ void ToolWindowsTest::defaultsOnEveryVisit()
 
 void ToolWindowsTest::optionsShowHideAndEmpty_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("how");
     QTest::addColumn<QStringList>("shown");  // boxes and dashes shown afterwards
     QTest::addColumn<QStringList>("hidden");
-    const struct {
-        WindowId window;
-        const char* option;
-        QStringList shown, hidden;
-    } rows[] = {
-        {WindowId::frmHizume, "optUmatan", {"txt1", "lblHifun1", "txt2"}, {"lblHifun2", "txt3"}},
-        {WindowId::frmHizume, "opt3ren", {"txt1", "lblHifun1", "txt2", "lblHifun2", "txt3"}, {}},
-        {WindowId::frmKujiran, "optMini", {"txt1", "txt2", "txt3", "txt4", "txt5"}, {"txt6"}},
-        {WindowId::frmKujiran, "optSix", kKujiranBoxes, {}},
-        {WindowId::frmKazoe, "opt3", {"txt1", "txt2", "txt3"}, {"txt4"}},
-        {WindowId::frmKazoe, "opt4", kKazoeBoxes, {}},
-    };
     const char* ways[] = {"mouse", "keyboard", "assistive toggle"};
-    for (const auto& r : rows)
-        for (int how = 0; how < 3; ++how)
-            QTest::addRow("%s %s by %s", test::WindowName(r.window), r.option, ways[how])
-                << int(r.window) << r.option << how << r.shown << r.hidden;
+    for (const test::ToolFacts& tool : test::AllToolFacts())
+        for (const test::OptionFacts& option : tool.options) {
+            QStringList shown = tool.showHide;
+            for (const QString& c : option.hides)
+                shown.removeAll(c);
+            for (int how = 0; how < 3; ++how)
+                QTest::addRow("%s %s by %s", test::WindowName(tool.id), qPrintable(option.name), ways[how])
+                    << tool.id << option.name << how << shown << option.hides;
+        }
 }
 
 void ToolWindowsTest::optionsShowHideAndEmpty()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, option);
     QFETCH(int, how);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
-    const auto id = WindowId(window);
+    const WindowId id = window;
     Harness h;
     Form& form = h.Open(id);
-    if (auto* cmb = Find<QComboBox>(form, "cmbHorse"))
+    if (auto* cmb = FieldSize(form))
         cmb->setCurrentIndex(0);
 
     // Start from the other option with a pick in the boxes.
@@ -243,11 +233,11 @@ void ToolWindowsTest::optionsShowHideAndEmpty()
     if (!Find<QRadioButton>(form, other)->isChecked())
         SelectOption(form, other, Select::Mouse);
     Press(form);
-    QVERIFY(!Texts(form, BoxesOf(id)).join("").isEmpty());
+    QVERIFY(!Texts(form, BoxesOf(id)).join(QString()).isEmpty());
 
     SelectOption(form, option, Select(how));
     QCOMPARE(Visible(form, shown + hidden), shown);
-    QCOMPARE(Texts(form, BoxesOf(id)).join(""), QString());  // every box emptied, hidden ones too
+    QCOMPARE(Texts(form, BoxesOf(id)).join(QString()), QString());  // every box emptied, hidden ones too
 
     // The next press fills exactly the boxes shown.
     Press(form);
@@ -257,29 +247,31 @@ void ToolWindowsTest::optionsShowHideAndEmpty()
 
 void ToolWindowsTest::pressesGiveValidPicks_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("fieldSize");  // frmHizume only
     QTest::addColumn<int>("count");      // boxes filled
     QTest::addColumn<int>("max");
-    QTest::newRow("三連単 5") << int(WindowId::frmHizume) << "opt3ren" << 5 << 3 << 5;
-    QTest::newRow("馬単 5") << int(WindowId::frmHizume) << "optUmatan" << 5 << 2 << 5;
-    QTest::newRow("三連単 18") << int(WindowId::frmHizume) << "opt3ren" << 18 << 3 << 18;
-    QTest::newRow("馬単 18") << int(WindowId::frmHizume) << "optUmatan" << 18 << 2 << 18;
-    QTest::newRow("ロト6") << int(WindowId::frmKujiran) << "optSix" << 0 << 6 << 43;
-    QTest::newRow("ミニロト") << int(WindowId::frmKujiran) << "optMini" << 0 << 5 << 31;
-    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4") << int(WindowId::frmKazoe) << "opt4" << 0 << 4 << 9;
-    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3") << int(WindowId::frmKazoe) << "opt3" << 0 << 3 << 9;
+    for (const test::ToolFacts& tool : test::AllToolFacts())
+        for (const test::OptionFacts& option : tool.options) {
+            if (option.highest)
+                QTest::addRow("%s %s", test::WindowName(tool.id), qPrintable(option.name))
+                    << tool.id << option.name << 0 << option.filled << option.highest;
+            else
+                for (int field : {5, 18})
+                    QTest::addRow("%s %s %d", test::WindowName(tool.id), qPrintable(option.name), field)
+                        << tool.id << option.name << field << option.filled << field;
+        }
 }
 
 void ToolWindowsTest::pressesGiveValidPicks()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, option);
     QFETCH(int, fieldSize);
     QFETCH(int, count);
     QFETCH(int, max);
-    const auto id = WindowId(window);
+    const WindowId id = window;
     Harness h;
     Form& form = OpenWith(h, id, option, fieldSize);
     const QStringList& boxes = BoxesOf(id);
@@ -288,12 +280,12 @@ void ToolWindowsTest::pressesGiveValidPicks()
     for (int press = 0; press < 300; ++press) {
         Press(form);
         const QStringList texts = Texts(form, boxes);
-        QCOMPARE(texts.mid(count).join(""), QString());  // boxes beyond the pick stay empty
+        QCOMPARE(texts.mid(count).join(QString()), QString());  // boxes beyond the pick stay empty
         const QString problem = test::PickProblem(id, texts.mid(0, count), max);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (const QString& t : texts.mid(0, count))
             seen.insert(t.toInt());
-        if (auto* list = Find<QListWidget>(form, "lstSortTmp"))
+        if (auto* list = form.window()->findChild<QListWidget*>(u"lstSortTmp"_s))
             QVERIFY(list->count() == 0 && !list->isVisible());
     }
     // Over 300 presses every number of the range shows up at least once.
@@ -302,7 +294,7 @@ void ToolWindowsTest::pressesGiveValidPicks()
 
 void ToolWindowsTest::knownDrawsShowExactTexts_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     QTest::addColumn<QString>("option");
     QTest::addColumn<int>("fieldSize");
     QTest::addColumn<QVector<float>>("draws");
@@ -313,35 +305,35 @@ void ToolWindowsTest::knownDrawsShowExactTexts_data()
             v << float((n - 0.5) / bound);
         return v;
     };
-    QTest::newRow("三連単 18 with redraws") << int(WindowId::frmHizume) << "opt3ren" << 18
-                                         << numbers({18, 18, 1, 1, 18, 9}, 18) << QStringList{"18", "1", "9"};
-    QTest::newRow("馬単 leaves txt3 empty") << int(WindowId::frmHizume) << "optUmatan" << 7
-                                        << numbers({7, 7, 3}, 7) << QStringList{"7", "3", ""};
-    QTest::newRow("ロト6 sorted tokens") << int(WindowId::frmKujiran) << "optSix" << 0
+    QTest::newRow("三連単 18 with redraws") << WindowId::frmHizume << "opt3ren" << 18
+                                         << numbers({18, 18, 1, 1, 18, 9}, 18) << QStringList{u"18"_s, u"1"_s, u"9"_s};
+    QTest::newRow("馬単 leaves txt3 empty") << WindowId::frmHizume << "optUmatan" << 7
+                                        << numbers({7, 7, 3}, 7) << QStringList{u"7"_s, u"3"_s, u""_s};
+    QTest::newRow("ロト6 sorted tokens") << WindowId::frmKujiran << "optSix" << 0
                                      << numbers({40, 7, 23, 1, 31, 15}, 43)
-                                     << QStringList{"01", "07", "15", "23", "31", "40"};
-    QTest::newRow("ミニロト txt6 stays empty") << int(WindowId::frmKujiran) << "optMini" << 0
+                                     << QStringList{u"01"_s, u"07"_s, u"15"_s, u"23"_s, u"31"_s, u"40"_s};
+    QTest::newRow("ミニロト txt6 stays empty") << WindowId::frmKujiran << "optMini" << 0
                                          << numbers({5, 5, 5, 17, 2, 30, 11}, 31)
-                                         << QStringList{"02", "05", "11", "17", "30", ""};
-    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4 not sorted") << int(WindowId::frmKazoe) << "opt4" << 0
-                                        << QVector<float>{0.91f, 0.15f, 0.5f, 0.3f} << QStringList{"9", "1", "5", "3"};
-    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3 repeats stay") << int(WindowId::frmKazoe) << "opt3" << 0
-                                         << QVector<float>{0.71f, 0.75f, 0.79f} << QStringList{"7", "7", "7", ""};
+                                         << QStringList{u"02"_s, u"05"_s, u"11"_s, u"17"_s, u"30"_s, u""_s};
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4 not sorted") << WindowId::frmKazoe << "opt4" << 0
+                                        << QVector<float>{0.91f, 0.15f, 0.5f, 0.3f} << QStringList{u"9"_s, u"1"_s, u"5"_s, u"3"_s};
+    QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3 repeats stay") << WindowId::frmKazoe << "opt3" << 0
+                                         << QVector<float>{0.71f, 0.75f, 0.79f} << QStringList{u"7"_s, u"7"_s, u"7"_s, u""_s};
 }
 
 void ToolWindowsTest::knownDrawsShowExactTexts()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     QFETCH(QString, option);
     QFETCH(int, fieldSize);
     QFETCH(QVector<float>, draws);
     QFETCH(QStringList, texts);
     Harness h;
-    Form& form = OpenWith(h, WindowId(window), option, fieldSize);
+    Form& form = OpenWith(h, window, option, fieldSize);
     FixedDraws fixed(std::vector<float>(draws.begin(), draws.end()));
     ScopedProgramDraws preset(fixed);
     Press(form);
-    QCOMPARE(Texts(form, BoxesOf(WindowId(window))), texts);
+    QCOMPARE(Texts(form, BoxesOf(window)), texts);
     QCOMPARE(fixed.taken(), size_t(draws.size()));
 }
 
@@ -356,7 +348,7 @@ void ToolWindowsTest::numbersWritesEachDigitAsItIsDrawn()
         float values[4] = {0.15f, 0.25f, 0.35f, 0.45f};
         float NextDraw() override
         {
-            before.push_back(Texts(*form, kKazoeBoxes));
+            before.push_back(Texts(*form, BoxesOf(WindowId::frmKazoe)));
             return values[before.size() - 1];
         }
     } watching;
@@ -364,10 +356,10 @@ void ToolWindowsTest::numbersWritesEachDigitAsItIsDrawn()
     ScopedProgramDraws preset(watching);
     Press(form);
     QCOMPARE(watching.before.size(), size_t(4));
-    QCOMPARE(watching.before[1], (QStringList{"1", "", "", ""}));
-    QCOMPARE(watching.before[2], (QStringList{"1", "2", "", ""}));
-    QCOMPARE(watching.before[3], (QStringList{"1", "2", "3", ""}));
-    QCOMPARE(Texts(form, kKazoeBoxes), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(watching.before[1], (QStringList{u"1"_s, u""_s, u""_s, u""_s}));
+    QCOMPARE(watching.before[2], (QStringList{u"1"_s, u"2"_s, u""_s, u""_s}));
+    QCOMPARE(watching.before[3], (QStringList{u"1"_s, u"2"_s, u"3"_s, u""_s}));
+    QCOMPARE(Texts(form, BoxesOf(WindowId::frmKazoe)), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
 }
 
 void ToolWindowsTest::missingFieldSize()
@@ -377,7 +369,7 @@ void ToolWindowsTest::missingFieldSize()
     CountingDraws counting;
     ScopedProgramDraws preset(counting);
     h.answers = {QMessageBox::Ok};
-    Find<QPushButton>(form, "btnChoice")->setFocus();
+    Find<QPushButton>(form, u"btnChoice"_s)->setFocus();
     Press(form);
     QCOMPARE(h.asked.size(), size_t(1));
     QCOMPARE(h.asked[0].text, QString::fromUtf8("頭数選択しぃやｺﾞﾙｧ!"));
@@ -386,14 +378,14 @@ void ToolWindowsTest::missingFieldSize()
     QCOMPARE(h.asked[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(form.window()->focusWidget()->objectName(), QStringLiteral("cmbHorse"));
     QCOMPARE(counting.taken, 0);
-    QCOMPARE(Texts(form, kHizumeBoxes).join(""), QString());
+    QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)).join(QString()), QString());
 }
 
 void ToolWindowsTest::oldPickStaysAfterChangingFieldSize()
 {
     Harness h;
     Form& form = h.Open(WindowId::frmHizume);
-    auto* cmb = Find<QComboBox>(form, "cmbHorse");
+    auto* cmb = FieldSize(form);
     cmb->setCurrentIndex(13);
     auto draws = FixedDraws::Numbers({18, 17, 16}, 18);
     {
@@ -402,7 +394,7 @@ void ToolWindowsTest::oldPickStaysAfterChangingFieldSize()
     }
     QTest::keyClick(cmb, Qt::Key_Home);  // choose "5" from the keyboard
     QCOMPARE(cmb->currentText(), QStringLiteral("5"));
-    QCOMPARE(Texts(form, kHizumeBoxes), (QStringList{"18", "17", "16"}));
+    QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)), (QStringList{u"18"_s, u"17"_s, u"16"_s}));
 }
 
 void ToolWindowsTest::boxesTakeNoTypingOrPaste()
@@ -416,7 +408,7 @@ void ToolWindowsTest::boxesTakeNoTypingOrPaste()
             if (!box->isVisible())
                 continue;
             box->setFocus();
-            QTest::keyClicks(box, "12");
+            QTest::keyClicks(box, u"12"_s);
             QTest::keySequence(box, QKeySequence::Paste);
             QCOMPARE(box->text(), QString());
             QVERIFY(!box->acceptDrops());
@@ -431,21 +423,21 @@ void ToolWindowsTest::keyboardAlone()
     // Field size with the arrow keys, 選択！ with Space, the bet with arrows.
     Harness h;
     Form& form = h.Open(WindowId::frmHizume);
-    auto* cmb = Find<QComboBox>(form, "cmbHorse");
+    auto* cmb = FieldSize(form);
     QCOMPARE(form.window()->focusWidget(), cmb);
     QTest::keyClick(cmb, Qt::Key_Down);
     QTest::keyClick(cmb, Qt::Key_Down);
     QCOMPARE(cmb->currentText(), QStringLiteral("6"));
-    auto* choice = Find<QPushButton>(form, "btnChoice");
+    auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Space);
-    QVERIFY(!Find<QLineEdit>(form, "txt3")->text().isEmpty());
-    SelectOption(form, "optUmatan", Select::Keyboard);
-    QVERIFY(!Find(form, "txt3")->isVisible());
+    QVERIFY(!Find<QLineEdit>(form, u"txt3"_s)->text().isEmpty());
+    SelectOption(form, u"optUmatan"_s, Select::Keyboard);
+    QVERIFY(!Find(form, u"txt3"_s)->isVisible());
     // Enter is no shortcut for 選択！: there is no default button.
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Return);
-    QCOMPARE(Find<QLineEdit>(form, "txt1")->text(), QString());
+    QCOMPARE(Find<QLineEdit>(form, u"txt1"_s)->text(), QString());
 }
 
 void ToolWindowsTest::keyboardReachesTheMenu()
@@ -460,7 +452,7 @@ void ToolWindowsTest::keyboardReachesTheMenu()
     auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
     QTRY_VERIFY(bar->activeAction() != nullptr);
     QTest::keyClick(bar, Qt::Key_Down);
-    auto* menu = Find<QMenu>(form, "Men_Men");
+    auto* menu = Find<QMenu>(form, u"Men_Men"_s);
     QTRY_VERIFY(menu->isVisible());
     QTRY_COMPARE(menu->activeAction()->objectName(), QStringLiteral("Men_Kujiran"));
     QTest::keyClick(menu, Qt::Key_Return);
@@ -485,25 +477,22 @@ void ToolWindowsTest::sortedListAdapter()
 
 void ToolWindowsTest::rapidPresses_data()
 {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<int>("count");
-    QTest::newRow("frmHizume 三連単") << int(WindowId::frmHizume) << "opt3ren" << 3;
-    QTest::newRow("frmKujiran ロト6") << int(WindowId::frmKujiran) << "optSix" << 6;
-    QTest::newRow("frmKazoe ﾅﾝﾊﾞｰｽﾞ4") << int(WindowId::frmKazoe) << "opt4" << 4;
+    QTest::addColumn<WindowId>("window");
+    for (WindowId id : test::kToolWindows)
+        QTest::newRow(test::WindowName(id)) << id;
 }
 
 void ToolWindowsTest::rapidPresses()
 {
     // 1,000 clicks queued at once: each press writes a whole pick, and the
     // boxes end with the last one, nothing stale or mixed.
-    QFETCH(int, window);
-    QFETCH(QString, option);
-    QFETCH(int, count);
-    const auto id = WindowId(window);
+    QFETCH(WindowId, window);
+    const WindowId id = window;
+    const test::OptionFacts& option = test::FactsOf(id)->Default();
+    const int count = option.filled;
     Harness h;
-    Form& form = OpenWith(h, id, option, 18);
-    auto* choice = Find<QPushButton>(form, "btnChoice");
+    Form& form = OpenWith(h, id, option.name, 18);
+    auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     const QStringList boxes = BoxesOf(id).mid(0, count);
 
     // Connected after the window's own handler, so it sees each press's result.
@@ -520,11 +509,11 @@ void ToolWindowsTest::rapidPresses()
 
     QCOMPARE(int(picks.size()), 1000);
     for (const QStringList& p : picks) {
-        const QString problem = test::PickProblem(id, p, id == WindowId::frmHizume ? 18 : 43);
+        const QString problem = test::PickProblem(id, p, option.highest ? option.highest : 18);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
     QCOMPARE(Texts(form, boxes), picks.back());
-    QCOMPARE(Texts(form, BoxesOf(id)).mid(count).join(""), QString());
+    QCOMPARE(Texts(form, BoxesOf(id)).mid(count).join(QString()), QString());
 }
 
 QTEST_MAIN(ToolWindowsTest)

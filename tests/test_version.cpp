@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 using namespace hirameki;
+using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 class VersionTest : public QObject {
@@ -31,8 +32,8 @@ void VersionTest::titleText()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    const QString title = ver.window()->findChild<QLabel*>("Label1")->text();
-    QCOMPARE(title, QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + QString(42, ' ') + "for Windows");
+    const QString title = ver.window()->findChild<QLabel*>(u"Label1"_s)->text();
+    QCOMPARE(title, QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + QString(42, u' ') + u"for Windows"_s);
 }
 
 void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
@@ -56,7 +57,7 @@ void VersionTest::titleBreaksBeforeForWindows()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    auto* label = ver.window()->findChild<QLabel*>("Label1");
+    auto* label = ver.window()->findChild<QLabel*>(u"Label1"_s);
     QVERIFY(label->wordWrap());
 
     // Lay the text out as the label does: its font, its width, word wrap.
@@ -80,32 +81,32 @@ void VersionTest::titleBreaksBeforeForWindows()
     const QString second = label->text().mid(lines[1].textStart(), lines[1].textLength());
     QVERIFY2(first.trimmed() == QString::fromUtf8("ひらめきトリオ") || first.startsWith(QString::fromUtf8("ひらめきトリオ")),
              qPrintable(first));
-    QVERIFY(!first.contains("for"));
-    QVERIFY2(second.trimmed().endsWith("for Windows") && second.trimmed().remove(' ') == "forWindows",
+    QVERIFY(!first.contains(u"for"_s));
+    QVERIFY2(second.trimmed().endsWith(u"for Windows"_s) && second.trimmed().remove(u' ') == u"forWindows"_s,
              qPrintable(second));
     // Fully visible: the ink of "for Windows" ends inside the label. (The
     // second line box reaches a pixel lower, but only for descenders, which
     // "for Windows" has none of.)
     const QFontMetricsF fm(label->font());
-    const QRectF ink = fm.tightBoundingRect("for Windows");
+    const QRectF ink = fm.tightBoundingRect(u"for Windows"_s);
     const qreal baseline = lines[1].position().y() + lines[1].ascent();
     QVERIFY2(baseline + ink.bottom() <= label->contentsRect().height(),
-             qPrintable(QString("ink ends at %1 of %2").arg(baseline + ink.bottom()).arg(label->contentsRect().height())));
-    const int start = int(second.indexOf("for"));
+             qPrintable(u"ink ends at %1 of %2"_s.arg(baseline + ink.bottom()).arg(label->contentsRect().height())));
+    const int start = int(second.indexOf(u"for"_s));
     const qreal left = lines[1].cursorToX(lines[1].textStart() + start);
-    QVERIFY2(left + fm.horizontalAdvance("for Windows") <= label->contentsRect().width(),
-             qPrintable(QString("ends at %1 of %2").arg(left + fm.horizontalAdvance("for Windows")).arg(label->contentsRect().width())));
+    QVERIFY2(left + fm.horizontalAdvance(u"for Windows"_s) <= label->contentsRect().width(),
+             qPrintable(u"ends at %1 of %2"_s.arg(left + fm.horizontalAdvance(u"for Windows"_s)).arg(label->contentsRect().width())));
 }
 
 void VersionTest::labelsAreBlack()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    for (const char* name : {"Label1", "Label2", "Label3"})
+    for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
         QCOMPARE(ver.window()->findChild<QLabel*>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     // Only Label1 has a font of its own.
-    QCOMPARE(ver.window()->findChild<QLabel*>("Label2")->font(), QApplication::font());
-    QVERIFY(ver.window()->findChild<QLabel*>("Label1")->font().italic());
+    QCOMPARE(ver.window()->findChild<QLabel*>(u"Label2"_s)->font(), QApplication::font());
+    QVERIFY(ver.window()->findChild<QLabel*>(u"Label1"_s)->font().italic());
 }
 
 void VersionTest::embeddedVersionRecord()
@@ -113,17 +114,17 @@ void VersionTest::embeddedVersionRecord()
     QFile file(QStringLiteral(":/hirameki/version.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
-    QCOMPARE(record["fileVersion"].toArray(), (QJsonArray{0, 0, 0, 1}));
-    QCOMPARE(record["productVersion"].toArray(), (QJsonArray{0, 0, 0, 1}));
-    QCOMPARE(record["language"].toInt(), 0x0411);
-    QCOMPARE(record["codePage"].toInt(), 1200);
+    QCOMPARE(record[u"fileVersion"_s].toArray(), (QJsonArray{0, 0, 0, 1}));
+    QCOMPARE(record[u"productVersion"_s].toArray(), (QJsonArray{0, 0, 0, 1}));
+    QCOMPARE(record[u"language"_s].toInt(), 0x0411);
+    QCOMPARE(record[u"codePage"_s].toInt(), 1200);
     QStringList strings;
-    for (const auto& pair : record["strings"].toArray())
-        strings << pair.toArray()[0].toString() + "=" + pair.toArray()[1].toString();
-    QCOMPARE(strings, (QStringList{QString::fromUtf8("Comments=目指せ一攫千金？"),
-                                   QString::fromUtf8("ProductName=ひらめきトリオ"), "FileVersion=0.00.0001",
-                                   "ProductVersion=0.00.0001", "InternalName=Hirameki",
-                                   "OriginalFilename=Hirameki.exe"}));
+    for (const auto& pair : record[u"strings"_s].toArray())
+        strings << pair.toArray()[0].toString() + u"="_s + pair.toArray()[1].toString();
+    QCOMPARE(strings, (QStringList{u"Comments=目指せ一攫千金？"_s,
+                                   u"ProductName=ひらめきトリオ"_s, u"FileVersion=0.00.0001"_s,
+                                   u"ProductVersion=0.00.0001"_s, u"InternalName=Hirameki"_s,
+                                   u"OriginalFilename=Hirameki.exe"_s}));
 }
 
 void VersionTest::everyWindowShowsTheIcon()

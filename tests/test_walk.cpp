@@ -16,47 +16,21 @@
 #include <set>
 
 using namespace hirameki;
+using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 namespace {
-
-// What the design says about each window, as the model needs it.
-struct WindowModel {
-    QStringList options;  // empty for frmMenu and frmVer
-    QString defaultOption;
-    QStringList boxes;
-    std::map<QString, QStringList> hiddenWith;  // option -> controls it hides
-    std::map<QString, int> picked;              // option -> boxes a press fills
-};
-
-const std::map<WindowId, WindowModel>& Windows()
-{
-    static const std::map<WindowId, WindowModel> windows{
-        {WindowId::frmMenu, {}},
-        {WindowId::frmVer, {}},
-        {WindowId::frmHizume,
-         {{"opt3ren", "optUmatan"}, "opt3ren", {"txt1", "txt2", "txt3"},
-          {{"opt3ren", {}}, {"optUmatan", {"txt3", "lblHifun2"}}}, {{"opt3ren", 3}, {"optUmatan", 2}}}},
-        {WindowId::frmKujiran,
-         {{"optSix", "optMini"}, "optSix", {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"},
-          {{"optSix", {}}, {"optMini", {"txt6"}}}, {{"optSix", 6}, {"optMini", 5}}}},
-        {WindowId::frmKazoe,
-         {{"opt4", "opt3"}, "opt4", {"txt1", "txt2", "txt3", "txt4"},
-          {{"opt4", {}}, {"opt3", {"txt4"}}}, {{"opt4", 4}, {"opt3", 3}}}},
-    };
-    return windows;
-}
 
 // Where each button and menu item leads: a window, or the exit question.
 std::optional<WindowId> SwitchTarget(WindowId from, const QString& control)
 {
     static const std::map<QString, WindowId> tools{
-        {"btnHizume", WindowId::frmHizume}, {"Men_Hizume", WindowId::frmHizume},
-        {"btnKujiran", WindowId::frmKujiran}, {"Men_Kujiran", WindowId::frmKujiran},
-        {"btnKazoe", WindowId::frmKazoe}, {"Men_Kazoe", WindowId::frmKazoe},
-        {"Men_Ver", WindowId::frmVer},
+        {u"btnHizume"_s, WindowId::frmHizume}, {u"Men_Hizume"_s, WindowId::frmHizume},
+        {u"btnKujiran"_s, WindowId::frmKujiran}, {u"Men_Kujiran"_s, WindowId::frmKujiran},
+        {u"btnKazoe"_s, WindowId::frmKazoe}, {u"Men_Kazoe"_s, WindowId::frmKazoe},
+        {u"Men_Ver"_s, WindowId::frmVer},
     };
-    if (from == WindowId::frmVer && control == "cmdRtn")
+    if (from == WindowId::frmVer && control == u"cmdRtn"_s)
         return WindowId::frmMenu;
     if (auto it = tools.find(control); it != tools.end())
         return it->second;
@@ -74,7 +48,8 @@ struct Model {
     {
         *this = Model{};
         window = id;
-        option = Windows().at(id).defaultOption;
+        if (const test::ToolFacts* tool = test::FactsOf(id))
+            option = tool->Default().name;
     }
 };
 
@@ -88,13 +63,13 @@ QStringList Snapshot(const Form& form)
 {
     QStringList s{Name(form.id())};
     for (auto* w : form.window()->centralWidget()->findChildren<QWidget*>()) {
-        QString v = w->objectName() + (w->isVisibleTo(form.window()) ? "" : " hidden");
+        QString v = w->objectName() + (w->isVisibleTo(form.window()) ? u""_s : u" hidden"_s);
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            v += "=" + e->text();
+            v += u"="_s + e->text();
         if (auto* r = qobject_cast<QRadioButton*>(w))
-            v += r->isChecked() ? " on" : " off";
+            v += r->isChecked() ? u" on"_s : u" off"_s;
         if (auto* c = qobject_cast<QComboBox*>(w))
-            v += "=" + QString::number(c->currentIndex());
+            v += u"="_s + QString::number(c->currentIndex());
         s << v;
     }
     return s;
@@ -105,50 +80,47 @@ QString Check(const Harness& h, const Model& m)
 {
     Form* form = h.OnlyLoaded();
     if (!form)
-        return QString("%1 windows loaded").arg(h.shell->LoadedForms().size());
+        return u"%1 windows loaded"_s.arg(h.shell->LoadedForms().size());
     if (form->id() != m.window)
-        return "loaded " + Name(form->id()) + ", model says " + Name(m.window);
+        return u"loaded "_s + Name(form->id()) + u", model says "_s + Name(m.window);
     if (Harness::VisibleWindows() != 1)
-        return QString("%1 windows on the screen").arg(Harness::VisibleWindows());
+        return u"%1 windows on the screen"_s.arg(Harness::VisibleWindows());
     QMainWindow* w = form->window();
     if (!w->isVisible() || !test::IsCentred(w))
-        return "window not shown centred";
-    const WindowModel& wm = Windows().at(m.window);
-    if (wm.options.isEmpty())
+        return u"window not shown centred"_s;
+    const test::ToolFacts* tool = test::FactsOf(m.window);
+    if (!tool)
         return {};
 
     int checked = 0;
-    for (const QString& o : wm.options)
-        if (w->findChild<QRadioButton*>(o)->isChecked()) {
+    for (const test::OptionFacts& o : tool->options)
+        if (test::Find<QRadioButton>(*form, o.name)->isChecked()) {
             ++checked;
-            if (o != m.option)
-                return o + " selected, model says " + m.option;
+            if (o.name != m.option)
+                return o.name + u" selected, model says "_s + m.option;
         }
     if (checked != 1)
-        return QString("%1 options selected").arg(checked);
-    if (auto* cmb = w->findChild<QComboBox*>("cmbHorse"); cmb && cmb->currentIndex() + 5 != (m.fieldSize ? m.fieldSize : 4))
-        return "field size differs";
-    if (auto* list = w->findChild<QListWidget*>("lstSortTmp"); list && (list->isVisible() || list->count() != 0))
-        return "lstSortTmp shown or not empty";
+        return u"%1 options selected"_s.arg(checked);
+    if (auto* cmb = w->findChild<QComboBox*>(u"cmbHorse"_s); cmb && cmb->currentIndex() + 5 != (m.fieldSize ? m.fieldSize : 4))
+        return u"field size differs"_s;
+    if (auto* list = w->findChild<QListWidget*>(u"lstSortTmp"_s); list && (list->isVisible() || list->count() != 0))
+        return u"lstSortTmp shown or not empty"_s;
 
-    const QStringList& hidden = wm.hiddenWith.at(m.option);
-    for (const QString& b : wm.boxes + QStringList{"lblHifun1", "lblHifun2"}) {
-        auto* c = w->findChild<QWidget*>(b);
-        if (c && c->isVisible() == hidden.contains(b))
-            return b + (hidden.contains(b) ? " shown" : " hidden");
-    }
+    const test::OptionFacts& option = tool->Option(m.option);
+    for (const QString& c : tool->showHide)
+        if (test::Find(*form, c)->isVisible() == option.hides.contains(c))
+            return c + (option.hides.contains(c) ? u" shown"_s : u" hidden"_s);
 
-    const int count = m.picked ? wm.picked.at(m.option) : 0;
+    const int count = m.picked ? option.filled : 0;
     QStringList pick;
-    for (int k = 0; k < wm.boxes.size(); ++k) {
-        const QString t = w->findChild<QLineEdit*>(wm.boxes[k])->text();
+    for (int k = 0; k < tool->boxes.size(); ++k) {
+        const QString t = test::Find<QLineEdit>(*form, tool->boxes[k])->text();
         if (k < count)
             pick << t;
         else if (!t.isEmpty())
-            return wm.boxes[k] + " should be empty, shows " + t;
+            return tool->boxes[k] + u" should be empty, shows "_s + t;
     }
-    const int max = m.window == WindowId::frmHizume ? m.pickedField : m.option == "optSix" ? 43 : 31;
-    return test::PickProblem(m.window, pick, max);
+    return test::PickProblem(m.window, pick, option.highest ? option.highest : m.pickedField);
 }
 
 }  // namespace
@@ -180,7 +152,7 @@ void WalkTest::randomWalks()
         Model m;
         QStringList log;
         auto fail = [&](const QString& why) {
-            return QString("walk %1 of seed %2, after: %3\n  %4").arg(walk).arg(seed).arg(log.join(", "), why);
+            return u"walk %1 of seed %2, after: %3\n  %4"_s.arg(walk).arg(seed).arg(log.join(u", "_s), why);
         };
         h.shell->Start();
         Harness::Settle();
@@ -200,45 +172,47 @@ void WalkTest::randomWalks()
                 if (b->isVisible() && b->isEnabled())
                     choices << b->objectName();
             for (auto* a : w->findChildren<QAction*>())
-                if (a->objectName().startsWith("Men_") && !a->menu())
+                if (a->objectName().startsWith(u"Men_"_s) && !a->menu())
                     choices << a->objectName();
-            if (w->findChild<QComboBox*>("cmbHorse"))
-                choices << "cmbHorse" << "cmbHorse";
+            if (w->findChild<QComboBox*>(u"cmbHorse"_s))
+                choices << u"cmbHorse"_s << u"cmbHorse"_s;
             choices.sort();  // replayable whatever order Qt keeps its children in
             const QString control = choices[pick(int(choices.size()))];
 
             const QStringList before = Snapshot(form);
             bool expectUnchanged = false;
-            if (control == "cmbHorse") {
+            if (control == u"cmbHorse"_s) {
                 const int index = pick(14);
-                log << QString("cmbHorse=%1").arg(index + 5);
-                w->findChild<QComboBox*>("cmbHorse")->setCurrentIndex(index);
+                log << u"cmbHorse=%1"_s.arg(index + 5);
+                w->findChild<QComboBox*>(u"cmbHorse"_s)->setCurrentIndex(index);
                 m.fieldSize = index + 5;
             } else if (auto* item = w->findChild<QAction*>(control)) {
                 log << control;
                 const bool enabled = item->isEnabled();
-                if (control == "Men_End")
+                if (control == u"Men_End"_s)
                     h.answers = {QMessageBox::Cancel};
                 item->trigger();
-                if (!enabled || control == "Men_End")
+                if (!enabled || control == u"Men_End"_s)
                     expectUnchanged = true;
                 else if (auto target = SwitchTarget(m.window, control))
                     m.Load(*target);
             } else {
                 log << control;
                 auto* button = w->findChild<QAbstractButton*>(control);
-                if (control == "btnEnd")
+                if (control == u"btnEnd"_s)
                     h.answers = {QMessageBox::Cancel};
-                const bool hizumeWithoutField = m.window == WindowId::frmHizume && control == "btnChoice" && !m.fieldSize;
+                const bool hizumeWithoutField = m.window == WindowId::frmHizume && control == u"btnChoice"_s && !m.fieldSize;
                 if (hizumeWithoutField)
                     h.answers = {QMessageBox::Ok};
                 QTest::mouseClick(button, Qt::LeftButton);
-                if (control == "btnEnd" || hizumeWithoutField) {
+                if (control == u"btnEnd"_s || hizumeWithoutField) {
                     expectUnchanged = true;
-                } else if (control == "btnChoice") {
+                } else if (control == u"btnChoice"_s) {
                     m.picked = true;
                     m.pickedField = m.fieldSize;
-                } else if (Windows().at(m.window).options.contains(control)) {
+                } else if (const test::ToolFacts* tool = test::FactsOf(m.window);
+                           tool && std::any_of(tool->options.begin(), tool->options.end(),
+                                               [&](const test::OptionFacts& o) { return o.name == control; })) {
                     if (m.option != control) {  // a click on the selected option changes nothing
                         m.option = control;
                         m.picked = false;
@@ -249,28 +223,28 @@ void WalkTest::randomWalks()
             }
             Harness::Settle();
             if (h.unexpectedBox || !h.answers.empty())
-                QFAIL(qPrintable(fail(h.unexpectedBox ? "a message box came unasked" : "an expected box did not come")));
+                QFAIL(qPrintable(fail(h.unexpectedBox ? u"a message box came unasked"_s : u"an expected box did not come"_s)));
             if (QString e = Check(h, m); !e.isEmpty())
                 QFAIL(qPrintable(fail(e)));
             if (expectUnchanged && Snapshot(*h.OnlyLoaded()) != before)
-                QFAIL(qPrintable(fail("changed although it should not")));
+                QFAIL(qPrintable(fail(u"changed although it should not"_s)));
         }
 
         // The end: 終了 answered OK where there is one, else the frame.
         Form& form = *h.OnlyLoaded();
-        auto* end = form.window()->findChild<QAction*>("Men_End");
+        auto* end = form.window()->findChild<QAction*>(u"Men_End"_s);
         if (end && pick(2) == 0) {
-            log << "Men_End OK";
+            log << u"Men_End OK"_s;
             h.answers = {QMessageBox::Ok};
             end->trigger();
         } else {
-            log << "close";
+            log << u"close"_s;
             form.window()->close();
         }
         Harness::Settle();
         ++events;
         if (!h.shell->LoadedForms().empty() || Harness::VisibleWindows() != 0)
-            QFAIL(qPrintable(fail("a window is left after the end")));
+            QFAIL(qPrintable(fail(u"a window is left after the end"_s)));
     }
     qInfo("%d walks, %ld events", walk, events);
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a window manager, as a user starts
+# it: its main menu appears, found by its window class and title, centred on
+# the screen on its outer frame; closed through the frame, the program ends
+# with status 0. Run it through run_under_x.sh --wm.
+# usage: check_real_program.sh PROGRAM
+set -uo pipefail
+program=$1
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
+
+"$program" &
+pid=$!
+
+# The window whose class is the program's and whose title is ひらめきトリオ.
+window=""
+for _ in $(seq 100); do
+    window=$(wmctrl -lx 2>/dev/null | awk '$3 == "hirameki.Hirameki" && $0 ~ /ひらめきトリオ$/ {print $1; exit}')
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed a window"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window of class hirameki.Hirameki titled ひらめきトリオ; there are: $(wmctrl -lx)"
+echo "found window $window: $(wmctrl -lx | grep "^$window")"
+
+# Its outer frame: the client's place and size with the frame's extents.
+centred=""
+for _ in $(seq 30); do
+    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+    read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    outer="$((x - ${left:-0})),$((y - ${top:-0})) $((w + ${left:-0} + ${right:-0}))x$((h + ${top:-0} + ${bottom:-0}))"
+    centred=$(awk -v x="$((x - ${left:-0}))" -v y="$((y - ${top:-0}))" -v w="$((w + ${left:-0} + ${right:-0}))" \
+        -v h="$((h + ${top:-0} + ${bottom:-0}))" -v sw="$sw" -v sh="$sh" \
+        'BEGIN { dx = x - (sw - w) / 2; dy = y - (sh - h) / 2; print (dx*dx <= 0.25 && dy*dy <= 0.25) ? "yes" : "no" }')
+    [ -n "${left:-}" ] && [ "$centred" = yes ] && break
+    sleep 0.1
+done
+echo "outer frame $outer on a ${sw}x${sh} screen"
+[ "$centred" = yes ] || fail "the main menu is not centred"
+
+# Close it through the frame, as the title bar's close button does.
+wmctrl -i -c "$window"
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+wait "$pid"
+rc=$?
+[ $rc -eq 0 ] || fail "exit status $rc after closing the window"
+echo "1 passed, 0 failed"
