@@ -3,15 +3,20 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <optional>
@@ -40,10 +45,44 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption)
     return item;
 }
 
+// The window's style, except that a menu title chosen from the keyboard (Alt,
+// then the arrows) is drawn highlighted, as an open menu's title is: Fusion
+// and similar styles show nothing until a menu opens.
+class KeyboardMenuTitleStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem chosen = *item;
+                chosen.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &chosen, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* MenuBarStyle()
+{
+    // One for the run, on the application's own style, owned by the application.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new KeyboardMenuTitleStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
 void BuildMenuBar(QMainWindow* window, const WindowDesign& design)
 {
     if (design.menuBar == MenuBarKind::None)
         return;
+    window->menuBar()->setStyle(MenuBarStyle());
     QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8("メニュー"));
     menu->setObjectName(QStringLiteral("Men_Men"));
     for (const MenuItemDesign& d : kToolItems) {
@@ -59,6 +98,40 @@ void BuildMenuBar(QMainWindow* window, const WindowDesign& design)
     }
 }
 
+// The options of a window form one group and one tab stop, and that stop is
+// the selected option: Tab and Shift+Tab land on the selection, the arrows
+// move within the group. (Qt gives the stop to whichever option last had the
+// focus, which may be one the user never chose.)
+class OptionGroupTabStop final : public QObject {
+public:
+    explicit OptionGroupTabStop(QWidget* client) : QObject(client), client_(client)
+    {
+        for (QRadioButton* option : client->findChildren<QRadioButton*>()) {
+            connect(option, &QAbstractButton::toggled, this, &OptionGroupTabStop::Follow);
+            option->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Follow();
+        return false;
+    }
+
+private:
+    void Follow()
+    {
+        const auto options = client_->findChildren<QRadioButton*>();
+        if (std::none_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
+            return;
+        for (QRadioButton* o : options)
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    }
+
+    QWidget* client_;
+};
+
 QWidget* BuildControl(const ControlDesign& d, QWidget* client)
 {
     const QString caption = QString::fromUtf8(d.caption ? d.caption : "");
@@ -73,7 +146,9 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
     }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(caption, client);
-        button->setAutoDefault(false);
+        // Return and Enter press the focused button, as Space does. Outside a
+        // dialog this makes no button the window's default.
+        button->setAutoDefault(true);
         w = button;
         break;
     }
@@ -150,6 +225,8 @@ QMainWindow* BuildWindow(const WindowDesign& design)
             QWidget::setTabOrder(previous, w);
         previous = w;
     }
+
+    new OptionGroupTabStop(client);
 
     // Fixed frame: the window is exactly the client area plus its menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);

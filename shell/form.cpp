@@ -3,6 +3,7 @@
 #include "shell.h"
 
 #include <QAction>
+#include <QRadioButton>
 
 namespace hirameki {
 
@@ -24,18 +25,32 @@ void Form::Show()
         Load();
     }
     window_->show();
+    // Opened from the keyboard, the window shows where the focus is at once;
+    // opened by the mouse, from the first key that moves the focus (Qt's
+    // rule). Showing clears the mark, so it is set afterwards.
+    if (shell_.LastInputWasKeyboard())
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
     FocusFirstControl();
     window_->activateWindow();
 }
 
 void Form::FocusFirstControl()
 {
+    // The first control in tab order that can take the focus; where that is
+    // an option, the selected option of its group.
     for (const ControlDesign* d : InTabOrder(design_)) {
         auto* w = Control<QWidget>(d->name);
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window_) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
+        if (!w->isVisibleTo(window_) || !w->isEnabled())
+            continue;
+        if (qobject_cast<QRadioButton*>(w)) {
+            for (auto* option : w->parentWidget()->findChildren<QRadioButton*>())
+                if (option->isChecked())
+                    w = option;
+        } else if (!(w->focusPolicy() & Qt::TabFocus)) {
+            continue;
         }
+        w->setFocus(Qt::TabFocusReason);
+        return;
     }
 }
 

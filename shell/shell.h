@@ -37,6 +37,10 @@ public:
     // Asks 終わるのかい？; OK ends the program, anything else changes nothing.
     void ConfirmExit();
 
+    // Whether the user's last press was a key rather than the mouse: a
+    // window opened from the keyboard shows its focus at once.
+    bool LastInputWasKeyboard() const { return lastInputWasKeyboard_; }
+
     // The instance of a window, made the first time it is asked for.
     Form& Instance(WindowId id);
     std::vector<Form*> LoadedForms() const;
@@ -45,8 +49,12 @@ signals:
     // The exit question was answered OK: every window is gone.
     void ended();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     std::map<WindowId, FormFactory> factories_;
+    bool lastInputWasKeyboard_ = false;
     std::array<std::unique_ptr<Form>, kWindowCount> forms_;
 };
 

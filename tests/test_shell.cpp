@@ -402,7 +402,7 @@ void ShellTest::controls()
         QVERIFY(!box->accessibleName().isEmpty());
     }
     if (auto* button = qobject_cast<QPushButton*>(w))
-        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(button->hasFocus() || !button->isDefault());  // Return presses the focused one; no other is default
 }
 
 void ShellTest::windows_data()
@@ -432,35 +432,37 @@ void ShellTest::windows()
 void ShellTest::tabOrderAndFirstFocus_data()
 {
     QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("firstFocus");  // where that is an option: the selected one
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("frmMenu") << WindowId::frmMenu
+    QTest::newRow("frmMenu") << WindowId::frmMenu << u"btnHizume"_s
                              << QStringList{u"btnHizume"_s, u"btnKujiran"_s, u"btnKazoe"_s, u"btnEnd"_s};
-    QTest::newRow("frmHizume") << WindowId::frmHizume
+    QTest::newRow("frmHizume") << WindowId::frmHizume << u"cmbHorse"_s
                                << QStringList{u"cmbHorse"_s, u"opt3ren"_s, u"optUmatan"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"btnChoice"_s};
-    QTest::newRow("frmKujiran") << WindowId::frmKujiran
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << u"optSix"_s
                                 << QStringList{u"optSix"_s, u"optMini"_s, u"btnChoice"_s, u"txt1"_s, u"txt2"_s, u"txt3"_s, u"txt4"_s,
                                                u"txt5"_s, u"txt6"_s};
-    QTest::newRow("frmKazoe") << WindowId::frmKazoe
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << u"opt4"_s
                               << QStringList{u"opt3"_s, u"opt4"_s, u"btnChoice"_s, u"txt4"_s, u"txt3"_s, u"txt2"_s, u"txt1"_s};
-    QTest::newRow("frmVer") << WindowId::frmVer << QStringList{u"cmdRtn"_s};
+    QTest::newRow("frmVer") << WindowId::frmVer << u"cmdRtn"_s << QStringList{u"cmdRtn"_s};
 }
 
 void ShellTest::tabOrderAndFirstFocus()
 {
     QFETCH(WindowId, window);
+    QFETCH(QString, firstFocus);
     QFETCH(QStringList, order);
     Harness h;
     Form& form = h.Open(window);
     QWidget* client = form.window()->centralWidget();
-    QCOMPARE(form.window()->focusWidget()->objectName(), order.front());
+    QCOMPARE(form.window()->focusWidget()->objectName(), firstFocus);
 
     // Follow the focus chain once round from the first control.
     QStringList seen;
     auto* first = client->findChild<QWidget*>(order.front());
     QWidget* w = first;
     do {
-        // An option group is one Tab stop in Qt (arrows move within it), so
-        // the unfocused option drops TabFocus; the chain keeps both in order.
+        // An option group is one Tab stop (arrows move within it), so the
+        // unselected option drops TabFocus; the chain keeps both in order.
         if (client->isAncestorOf(w) && w->focusPolicy() != Qt::NoFocus && !seen.contains(w->objectName()))
             seen << w->objectName();
         w = w->nextInFocusChain();

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <set>
 
@@ -131,6 +132,14 @@ private slots:
     void oldPickStaysAfterChangingFieldSize();
     void boxesTakeNoTypingOrPaste();
     void keyboardAlone();
+    void returnAndEnterPressTheFocusedButton_data();
+    void returnAndEnterPressTheFocusedButton();
+    void returnElsewhereDoesNothing_data();
+    void returnElsewhereDoesNothing();
+    void tabLandsOnTheSelectedOption_data();
+    void tabLandsOnTheSelectedOption();
+    void focusIsShownWhenOpenedByKeyboard();
+    void altHighlightsTheFirstMenuTitle();
     void keyboardReachesTheMenu();
     void sortedListAdapter();
     void rapidPresses_data();
@@ -140,16 +149,13 @@ private slots:
 void ToolWindowsTest::defaultsOnEveryVisit_data()
 {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("focus");
-    QTest::newRow("frmHizume") << WindowId::frmHizume << u"cmbHorse"_s;
-    QTest::newRow("frmKujiran") << WindowId::frmKujiran << u"optSix"_s;
-    QTest::newRow("frmKazoe") << WindowId::frmKazoe << u"opt3"_s;
+    for (WindowId id : test::kToolWindows)
+        QTest::newRow(test::WindowName(id)) << id;
 }
 
 void ToolWindowsTest::defaultsOnEveryVisit()
 {
     QFETCH(WindowId, window);
-    QFETCH(QString, focus);
     const WindowId id = window;
     const test::ToolFacts& tool = *test::FactsOf(id);
     const QString defaultOption = tool.Default().name;
@@ -158,6 +164,7 @@ void ToolWindowsTest::defaultsOnEveryVisit()
     Harness h;
     h.Open(id);
 
+    QString firstFocus;
     for (int visit = 0; visit < 2; ++visit) {
         Form& form = h.shell->Instance(id);
         QVERIFY(test::IsCentred(form.window()));
@@ -166,7 +173,11 @@ void ToolWindowsTest::defaultsOnEveryVisit()
         for (const QString& c : tool.showHide)
             QVERIFY2(Find(form, c)->isVisible() != tool.Default().hides.contains(c), qPrintable(c));
         QCOMPARE(Texts(form, BoxesOf(id)).join(QString()), QString());
-        QCOMPARE(form.window()->focusWidget()->objectName(), focus);
+        // The first focus is the window's own (its test is in test_shell);
+        // on every visit it is where the first visit had it.
+        if (visit == 0)
+            firstFocus = form.window()->focusWidget()->objectName();
+        QCOMPARE(form.window()->focusWidget()->objectName(), firstFocus);
         if (auto* cmb = FieldSize(form)) {
             QCOMPARE(cmb->currentIndex(), -1);
             QCOMPARE(cmb->currentText(), QString());
@@ -434,10 +445,199 @@ void ToolWindowsTest::keyboardAlone()
     QVERIFY(!Find<QLineEdit>(form, u"txt3"_s)->text().isEmpty());
     SelectOption(form, u"optUmatan"_s, Select::Keyboard);
     QVERIFY(!Find(form, u"txt3"_s)->isVisible());
-    // Enter is no shortcut for 選択！: there is no default button.
+    // Return and Enter press the focused 選択！ too.
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Return);
-    QCOMPARE(Find<QLineEdit>(form, u"txt1"_s)->text(), QString());
+    QVERIFY(!Find<QLineEdit>(form, u"txt1"_s)->text().isEmpty());
+}
+
+void ToolWindowsTest::returnAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+        const char* keyName = key == Qt::Key_Return ? "Return" : key == Qt::Key_Enter ? "Enter" : "Space";
+        QTest::addRow("frmMenu btnKujiran %s", keyName) << WindowId::frmMenu << u"btnKujiran"_s << key;
+        QTest::addRow("frmVer cmdRtn %s", keyName) << WindowId::frmVer << u"cmdRtn"_s << key;
+        for (WindowId id : test::kToolWindows)
+            QTest::addRow("%s btnChoice %s", test::WindowName(id), keyName) << id << u"btnChoice"_s << key;
+    }
+}
+
+void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    Harness h;
+    Form& form = h.Open(window);
+    if (auto* cmb = FieldSize(form))
+        cmb->setCurrentIndex(0);
+    auto* pushed = Find<QPushButton>(form, button);
+    int clicks = 0;
+    QObject::connect(pushed, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // Only the focused button takes Return: none is the window's default.
+    for (auto* focused : form.window()->findChildren<QPushButton*>()) {
+        focused->setFocus();
+        for (auto* b : form.window()->findChildren<QPushButton*>())
+            QVERIFY2(b == focused || !b->isDefault(), qPrintable(b->objectName()));
+    }
+    pushed->setFocus();
+    QTest::keyClick(pushed, Qt::Key(key));
+    Harness::Settle();
+    QCOMPARE(clicks, 1);
+    QVERIFY(h.asked.empty());
+}
+
+void ToolWindowsTest::returnElsewhereDoesNothing_data()
+{
+    QTest::addColumn<WindowId>("window");
+    for (WindowId id : test::kToolWindows)
+        QTest::newRow(test::WindowName(id)) << id;
+}
+
+void ToolWindowsTest::returnElsewhereDoesNothing()
+{
+    // On an option, a box or the field size list, Return neither picks nor
+    // switches nor asks.
+    QFETCH(WindowId, window);
+    Harness h;
+    Form& form = h.Open(window);
+    auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
+    int clicks = 0;
+    QObject::connect(choice, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QPointer<QMainWindow> shown = form.window();
+    for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(w) || !w->isVisible() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        Harness::Settle();
+        QVERIFY2(clicks == 0 && h.OnlyLoaded() == &form && form.window() == shown, qPrintable(w->objectName()));
+    }
+    QCOMPARE(Texts(form, BoxesOf(window)).join(QString()), QString());
+    QVERIFY(h.asked.empty());
+}
+
+void ToolWindowsTest::tabLandsOnTheSelectedOption_data()
+{
+    QTest::addColumn<WindowId>("window");
+    for (WindowId id : test::kToolWindows)
+        QTest::newRow(test::WindowName(id)) << id;
+}
+
+void ToolWindowsTest::tabLandsOnTheSelectedOption()
+{
+    // Round the window with Tab and with Shift+Tab: the option group is met
+    // once, at its selected option, whichever option was selected last and
+    // however (by Load, the arrows, the mouse).
+    QFETCH(WindowId, window);
+    Harness h;
+    Form& form = h.Open(window);
+    QMainWindow* w = form.window();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const test::ToolFacts& tool = *test::FactsOf(window);
+    auto roundTrip = [&](Qt::Key key) {
+        QStringList met;
+        const QWidget* start = w->focusWidget();
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(w->focusWidget(), key);
+            met << w->focusWidget()->objectName();
+            if (w->focusWidget() == start)
+                break;
+        }
+        return met;
+    };
+    auto checkRound = [&](const QString& selected, const char* when) {
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            const QStringList met = roundTrip(key);
+            const QString other = tool.Other(selected).name;
+            QVERIFY2(met.count(selected) == 1 && !met.contains(other),
+                     qPrintable(QString::fromLatin1(when) + u": "_s + met.join(u' ')));
+        }
+    };
+    if (auto* cmb = FieldSize(form))
+        cmb->setCurrentIndex(0);
+    const QString first = tool.Default().name;
+    const QString second = tool.Other(first).name;
+    // After Load: the focus is on the selected option or reaches it first.
+    if (qobject_cast<QRadioButton*>(w->focusWidget()))
+        QCOMPARE(w->focusWidget()->objectName(), first);
+    checkRound(first, "after Load");
+    SelectOption(form, second, Select::Keyboard);
+    checkRound(second, "after the arrows");
+    SelectOption(form, first, Select::Mouse);
+    checkRound(first, "after the mouse");
+    // A press on the other option that is not a click (dragged off) takes
+    // the focus but not the selection; Tab still comes back to the selection.
+    auto* unselected = Find<QRadioButton>(form, second);
+    QTest::mousePress(unselected, Qt::LeftButton);
+    QTest::mouseRelease(unselected, Qt::LeftButton, {}, QPoint(-50, -50));
+    QVERIFY(Find<QRadioButton>(form, first)->isChecked());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+    checkRound(first, "after a press dragged off");
+}
+
+void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()
+{
+    // Opened by a key (Space on a button, a menu item by the keyboard), a
+    // window draws its focus at once; opened by the mouse, from the first key
+    // that moves the focus.
+    Harness h;
+    h.shell->Start();
+    Harness::Settle();
+    auto cue = [](const Form& form) {
+        QStyleOption option;
+        option.initFrom(form.window()->focusWidget());
+        return bool(option.state & QStyle::State_KeyboardFocusChange);
+    };
+    Form& menu = *h.OnlyLoaded();
+    QTest::mouseClick(Find<QPushButton>(menu, u"btnKazoe"_s), Qt::LeftButton);
+    Harness::Settle();
+    Form& kazoe = *h.OnlyLoaded();
+    QVERIFY(QTest::qWaitForWindowActive(kazoe.window()));
+    QVERIFY(!cue(kazoe));
+    QTest::keyClick(kazoe.window()->focusWidget(), Qt::Key_Tab);
+    QVERIFY(cue(kazoe));
+
+    // The menu by the keyboard: Alt, Down, Down (past the greyed item), Return.
+    QTest::keyClick(kazoe.window(), Qt::Key_Alt);
+    auto* bar = qobject_cast<QMenuBar*>(kazoe.window()->menuWidget());
+    QTRY_VERIFY(bar->activeAction() != nullptr);
+    QTest::keyClick(bar, Qt::Key_Down);
+    auto* popup = Find<QMenu>(kazoe, u"Men_Men"_s);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Return);  // ひづめっこ
+    QTRY_VERIFY(h.OnlyLoaded() && h.OnlyLoaded()->id() == WindowId::frmHizume);
+    Form& hizume = *h.OnlyLoaded();
+    QVERIFY(QTest::qWaitForWindowActive(hizume.window()));
+    QVERIFY(cue(hizume));
+}
+
+void ToolWindowsTest::altHighlightsTheFirstMenuTitle()
+{
+    Harness h;
+    Form& form = h.Open(WindowId::frmKujiran);
+    QMainWindow* w = form.window();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
+    const QRect title = bar->actionGeometry(bar->actions().front());
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    auto highlighted = [&] {
+        const QImage image = bar->grab(title).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == highlight;
+        return n;
+    };
+    QCOMPARE(highlighted(), 0);
+    QTest::keyClick(w, Qt::Key_Alt);
+    QTRY_VERIFY(bar->activeAction() == bar->actions().front());
+    QVERIFY2(highlighted() > title.width() * title.height() / 2, "メニュー is not highlighted after Alt");
+    QTest::keyClick(bar, Qt::Key_Escape);
 }
 
 void ToolWindowsTest::keyboardReachesTheMenu()
