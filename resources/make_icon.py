@@ -25,7 +25,23 @@ BLACK, GREY, CYAN, WHITE = 0, 8, 14, 15
 TRANSPARENT = None
 
 
-def picture(size):
+def geometry(size):
+    """The picture's shapes at a size: pane corners, caption bar, wedge."""
+    s = size / 32.0
+    left, right = 3 * s, 25 * s
+    top_left, bottom_left = 4 * s, 27 * s
+    top_right, bottom_right = 8 * s, 23 * s
+    bar = 0.22
+    return {
+        "pane": [(left, top_left), (right, top_right), (right, bottom_right), (left, bottom_left)],
+        "caption": [(left, top_left), (right, top_right),
+                    (right, top_right + (bottom_right - top_right) * bar),
+                    (left, top_left + (bottom_left - top_left) * bar)],
+        "wedge": [(26 * s, 21 * s), (30 * s, 27 * s), (23 * s, 27 * s)],
+    }
+
+
+def picture(size, outline_width=1.0):
     """Colour index (16-colour palette) or TRANSPARENT for each pixel, top row first."""
     s = size / 32.0
     left, right = 3 * s, 25 * s
@@ -56,7 +72,8 @@ def picture(size):
         for px in range(size):
             x, y = px + 0.5, py + 0.5
             if in_pane(x, y):
-                outline = not all(in_pane(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+                w = outline_width
+                outline = not all(in_pane(x + dx * w, y + dy * w) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
                 top, bottom = pane_edges(x)
                 if outline:
                     row.append(BLACK)
@@ -108,11 +125,54 @@ def image(size, bits):
     return header + pal + xor + andmask
 
 
+SUPERSAMPLE = 4
+
+
+def rgba_rows(size):
+    """RGBA pixels, top row first. Up to 32 pixels the crisp 16-colour picture
+    of the Windows icon; larger ones drawn four times over in each direction
+    with an outline one thirty-second of the size wide, then averaged, so the
+    edges are smooth."""
+    if size <= 32:
+        return [[PALETTE16[v] + (255,) if v is not TRANSPARENT else (0, 0, 0, 0) for v in row]
+                for row in picture(size)]
+    n = SUPERSAMPLE
+    big = picture(size * n, outline_width=size * n / 32.0)
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            r = g = b = a = 0
+            for v in (big[py * n + j][px * n + i] for j in range(n) for i in range(n)):
+                if v is not TRANSPARENT:
+                    cr, cg, cb = PALETTE16[v]
+                    r, g, b, a = r + cr, g + cg, b + cb, a + 1
+            row.append((r // a, g // a, b // a, 255 * a // (n * n)) if a else (0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def svg():
+    """The same picture as scalable vector graphics, on a 32-unit canvas."""
+    g = geometry(32)
+
+    def points(shape):
+        return " ".join("%g,%g" % p for p in shape)
+
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            '  <polygon points="%s" fill="#808080"/>\n'
+            '  <polygon points="%s" fill="#ffffff"/>\n'
+            '  <polygon points="%s" fill="#00ffff"/>\n'
+            '  <polygon points="%s" fill="none" stroke="#000000" stroke-width="1" stroke-linejoin="miter"/>\n'
+            '</svg>\n') % (points(g["wedge"]), points(g["pane"]), points(g["caption"]), points(g["pane"]))
+
+
 def png(size):
-    """The 16-colour picture as an RGBA PNG, for the desktop's icon theme."""
+    """The picture as an RGBA PNG, for the desktop's icon theme."""
     raw = b""
-    for row in picture(size):
-        raw += b"\0" + b"".join(bytes(PALETTE16[v]) + b"\xff" if v is not TRANSPARENT else b"\0\0\0\0" for v in row)
+    for row in rgba_rows(size):
+        raw += b"\0" + b"".join(bytes(p) for p in row)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -122,6 +182,8 @@ def png(size):
 
 
 IMAGES = [(30001, 32, 1), (30002, 32, 4), (30003, 16, 4)]
+# The desktop's icon theme sizes.
+PNG_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def main():
@@ -148,9 +210,11 @@ def main():
     with open(os.path.join(here, "icon-group.bin"), "wb") as f:
         f.write(group)
 
-    for size in (16, 32):
+    for size in PNG_SIZES:
         with open(os.path.join(here, "hirameki-%d.png" % size), "wb") as f:
             f.write(png(size))
+    with open(os.path.join(here, "hirameki.svg"), "w") as f:
+        f.write(svg())
 
 
 if __name__ == "__main__":

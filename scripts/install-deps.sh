@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Installs, from Debian 12's packages, whatever the build, the program and the
-# tests need and this machine lacks. Runs apt-get as root, through sudo
-# otherwise.
+# Installs, from Debian 12's packages, whatever this machine lacks to build and
+# run the program (install-deps.sh run), or to build and run every test and
+# check as well (install-deps.sh test, the default). Runs apt-get as root,
+# through sudo otherwise.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ git
+run=(
+    cmake ninja-build g++
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic
+)
+test=(
+    "${run[@]}" git
+    libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox x11-utils wmctrl
     binutils-mingw-w64-x86-64 python3-pefile icoutils
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
     clang-tidy
 )
+case "${1:-test}" in
+    run) packages=("${run[@]}") ;;
+    test) packages=("${test[@]}") ;;
+    *) echo "usage: install-deps.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -94,11 +94,11 @@ void SetUpApplication(QApplication& app)
     if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
 
-    // The icon's 16 and 32 pixel pictures as PNG, which Qt reads without
-    // loading an image plugin.
+    // The icon's pictures as PNG, which Qt reads without loading an image
+    // plugin; the larger ones serve scaled screens and task switchers.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/hirameki/hirameki-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/hirameki/hirameki-32.png"), QSize(32, 32));
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/hirameki/hirameki-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
 }
 

@@ -15,8 +15,17 @@ id=jp.kumogiri.Hirameki
 check "program in bin" "[ -x '$root/bin/hirameki' ]"
 check "desktop entry" "[ -f '$root/share/applications/$id.desktop' ]"
 check "metainfo" "[ -f '$root/share/metainfo/$id.metainfo.xml' ]"
-check "16 px icon" "[ -f '$root/share/icons/hicolor/16x16/apps/$id.png' ]"
-check "32 px icon" "[ -f '$root/share/icons/hicolor/32x32/apps/$id.png' ]"
+icons=""
+for size in 16 22 24 32 48 64 128 256; do
+    icons="$icons ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    check "$size px icon" "file '$root/share/icons/hicolor/${size}x${size}/apps/$id.png' | grep -q 'PNG image data, $size x $size'"
+done
+icons="$icons ./usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "scalable icon" "grep -q '<svg' '$root/share/icons/hicolor/scalable/apps/$id.svg'"
+check "copyright" "grep -q '^License: LicenseRef-proprietary' '$root/share/doc/hirameki/copyright'"
+check "changelog" "zcat '$root/share/doc/hirameki/changelog.gz' | head -n 1 | grep -q '^hirameki (0.0.1)'"
+check "manual page" "zcat '$root/share/man/man1/hirameki.1.gz' | grep -q '^.TH HIRAMEKI 1'"
+check "window class in the entry" "grep -qx 'StartupWMClass=Hirameki' '$root/share/applications/$id.desktop'"
 check "desktop-file-validate" "desktop-file-validate '$root/share/applications/$id.desktop'"
 check "desktop names" "grep -qx 'Name\\[ja\\]=ひらめきトリオ' '$root/share/applications/$id.desktop' && grep -qx 'Comment\\[ja\\]=目指せ一攫千金？' '$root/share/applications/$id.desktop'"
 check "appstreamcli validate" "appstreamcli validate --no-net --explain '$root/share/metainfo/$id.metainfo.xml' >'$work/appstream.log' 2>&1 || { cat '$work/appstream.log'; false; }"
@@ -27,9 +36,14 @@ check "debian package built" "[ -n '$deb' ]"
 if [ -n "$deb" ]; then
     contents=$(dpkg-deb -c "$deb")
     for f in ./usr/bin/hirameki ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-             ./usr/share/icons/hicolor/16x16/apps/$id.png ./usr/share/icons/hicolor/32x32/apps/$id.png; do
+             ./usr/share/doc/hirameki/copyright ./usr/share/doc/hirameki/changelog.gz $icons; do
         check "package holds $f" "grep -q ' $f\$' <<<\"\$contents\""
     done
     check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
+    check "section utils" "[ \"\$(dpkg-deb -f '$deb' Section)\" = utils ]"
+    check "description of several lines" "[ \"\$(dpkg-deb -f '$deb' Description | wc -l)\" -ge 4 ]"
+    # lintian: no errors and no warnings; its notes are listed for the record.
+    check "lintian" "lintian --fail-on error,warning --info '$deb' >'$work/lintian.log' 2>&1"
+    grep -v 'root privileges' "$work/lintian.log" || true
 fi
 exit $fail
