@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include "fonts.h"
+#include "twips.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -86,7 +89,11 @@ void SetUpApplication(QApplication& app)
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 #endif
     font.setPointSize(9);
-    QApplication::setFont(font);
+    // A one-line control of the design is 255 twips (17 px) tall; the faces it
+    // was drawn for fill 13 px of it. A face whose lines fill all 17 (Noto
+    // Sans CJK at 9 pt) also sets its full-width kana wider than the design's
+    // captions allow, so its lines must leave a pixel free.
+    QApplication::setFont(FittedToLineHeight(font, TwipsToPixels(255) - 1));
 
     // Button labels such as キャンセル come from Qt's translations; without
     // them the toolkit's English labels remain and the program still runs.

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,12 +19,14 @@ namespace {
 
 QSize CentreNow(QWidget* window)
 {
-    const QSize screen = QGuiApplication::primaryScreen()->size();
+    // The primary screen's whole size, panels included, wherever it lies in
+    // the desktop: a second monitor may stand to its left or above it.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize outer = window->frameGeometry().size();
     const Origin o = CentredOrigin(PixelsToTwips(screen.width()), PixelsToTwips(screen.height()),
                                    PixelsToTwips(outer.width()), PixelsToTwips(outer.height()));
     // move() places the outer frame of a top-level window.
-    window->move(TwipPositionToPixels(o.left), TwipPositionToPixels(o.top));
+    window->move(screen.x() + TwipPositionToPixels(o.left), screen.y() + TwipPositionToPixels(o.top));
     return outer;
 }
 

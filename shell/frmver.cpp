@@ -1,6 +1,7 @@
 #include "frmver.h"
 
 #include "centring.h"
+#include "fonts.h"
 #include "shell.h"
 
 namespace hirameki {
@@ -33,7 +34,8 @@ QFont frmVer::TitleFont()
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);
     font.setItalic(true);
-    return font;
+    // Label1 holds two lines of the title.
+    return FittedToLineHeight(font, TwipsToPixels(495) / 2);
 }
 
 void frmVer::Bind()

@@ -29,6 +29,16 @@ void CentringTest::centredOnTheOuterFrame()
     Form& form = h.Open(WindowId(window));
     QMainWindow* w = form.window();
     QVERIFY(QTest::qWaitForWindowExposed(w, 20000));  // slow under the sanitizers
+    // Set by the runs on other screen layouts: the layout is really there.
+    const QString layout = qEnvironmentVariable("HIRAMEKI_SCREENS");
+    if (layout == u"offset"_s)
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1920, 300, 1280, 1024));
+    if (layout == u"two-smaller-primary"_s) {
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1920, 0, 1366, 768));
+    }
+    if (!layout.isEmpty())
+        QCOMPARE(w->screen(), QGuiApplication::primaryScreen());
     // Set by the run with a panel: the window centres on the whole screen,
     // not on the part the panel leaves.
     if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_PANEL"))

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 using namespace hirameki;
@@ -690,6 +691,26 @@ void ShellTest::captionsFit()
             QVERIFY2(needed <= w->width(),
                      qPrintable(u"%1 %2 needs %3 px of %4"_s.arg(QString::fromLatin1(test::WindowName(id)), w->objectName()).arg(needed).arg(w->width())));
             QVERIFY2(fm.height() <= w->height(), qPrintable(w->objectName()));
+        }
+        if (id == WindowId::frmHizume) {
+            // The dashes stand at mid-height of their labels, and the field
+            // size list has room for its text.
+            for (const QString& name : {u"lblHifun1"_s, u"lblHifun2"_s}) {
+                auto* dash = test::Find<QLabel>(form, name);
+                const QFontMetricsF fm(dash->font());
+                const QRectF ink = fm.tightBoundingRect(dash->text());
+                const qreal inkMiddle = dash->y() + dash->contentsRect().top() + fm.ascent() + ink.center().y();
+                const qreal middle = dash->y() + dash->height() / 2.0;
+                QVERIFY2(std::abs(inkMiddle - middle) <= 2.0,
+                         qPrintable(u"%1 sits at %2, its middle is %3"_s.arg(name).arg(inkMiddle).arg(middle)));
+            }
+            auto* cmb = test::Find<QComboBox>(form, u"cmbHorse"_s);
+            QStyleOptionComboBox option;
+            option.initFrom(cmb);
+            option.frame = true;
+            const QRect field = cmb->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, cmb);
+            const int line = QFontMetrics(cmb->font()).height();
+            QVERIFY2(line <= field.height(), qPrintable(u"cmbHorse's text needs %1 px of %2"_s.arg(line).arg(field.height())));
         }
         form.Unload();
         Harness::Settle();
