@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <vector>
 
@@ -23,6 +24,40 @@ struct KeptMessage {
 };
 QtMessageHandler g_previousHandler = nullptr;
 std::vector<KeptMessage> g_kept;
+
+// Japanese for the toolkit texts that the program's windows and boxes show,
+// as Qt's own translation gives them.
+class ProgramTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* japanese;
+        } texts[] = {
+            {"QPlatformTheme", "OK", "OK"},
+            {"QPlatformTheme", "Cancel", "キャンセル"},
+            {"QLineEdit", "&Undo", "元に戻す(&U)"},
+            {"QLineEdit", "&Redo", "やり直す(&R)"},
+            {"QLineEdit", "Cu&t", "切り取り(&T)"},
+            {"QLineEdit", "&Copy", "コピー(&C)"},
+            {"QLineEdit", "&Paste", "貼り付け(&P)"},
+            {"QLineEdit", "Delete", "削除"},
+            {"QLineEdit", "Select All", "すべてを選択"},
+        };
+        for (const auto& t : texts)
+            if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+                return QString::fromUtf8(t.japanese);
+        return {};
+    }
+};
 
 // What Qt's platform plugins say when there is no display server to talk to,
 // as opposed to a platform that is missing, unknown or broken.
@@ -95,11 +130,14 @@ void SetUpApplication(QApplication& app)
     // captions allow, so its lines must leave a pixel free.
     QApplication::setFont(FittedToLineHeight(font, TwipsToPixels(255) - 1));
 
-    // Button labels such as キャンセル come from Qt's translations; without
-    // them the toolkit's English labels remain and the program still runs.
+    // Qt's own Japanese texts where they are installed, and over them the few
+    // that the program's windows show (the exit question's buttons, the result
+    // boxes' menu), so that these read the same whatever the locale and
+    // whether Qt's translations are there or not.
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
+    QApplication::installTranslator(new ProgramTexts(&app));
 
     // The icon's pictures as PNG, which Qt reads without loading an image
     // plugin; the larger ones serve scaled screens and task switchers.

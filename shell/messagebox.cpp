@@ -1,11 +1,20 @@
 #include "messagebox.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <utility>
 
 namespace hirameki {
+
+namespace {
+// What a title bar needs beside its text: the window's icon, a close button
+// and the margins between them, with room to spare.
+constexpr int kTitleBarDecorations = 120;
+}  // namespace
 
 MessageBoxes::Answerer& MessageBoxes::CurrentAnswerer()
 {
@@ -20,6 +29,22 @@ std::unique_ptr<QMessageBox> MessageBoxes::Build(QWidget* parent, const QString&
     auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(kApplicationTitle), text, buttons, parent);
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
+    // A title and a close button, nothing to minimise or maximise: minimising
+    // the exit question would hide the whole program behind it.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Wide enough for a window manager to draw the whole title in its own,
+    // often larger and bold, title font beside its buttons: Qt itself only
+    // allows for its own font.
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    if (titleFont.pointSizeF() > 0)
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    else
+        titleFont.setPixelSize(titleFont.pixelSize() * 3 / 2);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleBarDecorations;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                      1, grid->columnCount());
     return box;
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -574,8 +575,30 @@ void ShellTest::realExitBox()
     QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    // Qt's Japanese texts are installed by the set-up.
-    QCOMPARE(box->button(QMessageBox::Cancel)->text(), QString::fromUtf8("キャンセル"));
+    // The program's Japanese texts, whatever the locale and whether Qt's
+    // translations are installed.
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), u"OK"_s);
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), u"キャンセル"_s);
+    // Nothing to minimise or maximise, and wide enough for a window manager's
+    // larger bold title font beside its buttons.
+    QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    bold.setPixelSize(QFontInfo(box->font()).pixelSize() * 3 / 2);
+    QVERIFY2(box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100,
+             qPrintable(u"%1 px wide"_s.arg(box->width())));
+    box->hide();
+    // The result boxes' menu.
+    QLineEdit resultBox;
+    resultBox.setReadOnly(true);
+    std::unique_ptr<QMenu> menu(resultBox.createStandardContextMenu());
+    QStringList items;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text().section(u'\t', 0, 0);
+    QCOMPARE(items, (QStringList{u"コピー(&C)"_s, u"すべてを選択"_s}));
 
     for (const auto& [key, expected] : {std::pair{Qt::Key_Return, QMessageBox::Ok},
                                         std::pair{Qt::Key_Escape, QMessageBox::Cancel}}) {
