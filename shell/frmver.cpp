@@ -1,6 +1,7 @@
 #include "frmver.h"
 
 #include "centring.h"
+#include "contrast.h"
 #include "fonts.h"
 #include "shell.h"
 
@@ -10,6 +11,9 @@ namespace {
 // The product name, one U+3000, 42 spaces and "for Windows": the run of
 // spaces is wider than the label, so "for Windows" wraps onto the second line.
 constexpr const char kTitle[] = "ひらめきトリオ　                                          for Windows";
+
+// The contrast text needs to be read easily (WCAG 2, level AA).
+constexpr double kReadableContrast = 4.5;
 
 using K = ControlKind;
 constexpr ControlDesign kControls[] = {
@@ -46,9 +50,13 @@ void frmVer::Bind()
     cmdRtn = Control<QPushButton>("cmdRtn");
 
     Label1->setFont(TitleFont());
+    // Black, as designed, on the light backgrounds it was made for; where the
+    // desktop's background is too dark for black to be read (a dark or high
+    // contrast theme), the desktop's own text colour.
     for (QLabel* label : {Label1.data(), Label2.data(), Label3.data()}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
+        if (ContrastRatio(Qt::black, palette.color(QPalette::Window)) >= kReadableContrast)
+            palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
     connect(cmdRtn, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmMenu); });

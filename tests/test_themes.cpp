@@ -1,0 +1,208 @@
+// Every text of the five windows and both message boxes can be read under a
+// light, a dark and a high-contrast palette: measured on the rendered pixels,
+// the ink of each text against its own background reaches 4.5 : 1.
+#include "contrast.h"
+#include "gui_harness.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <map>
+
+using namespace hirameki;
+using namespace Qt::StringLiterals;
+using hirameki::test::Harness;
+
+namespace {
+
+QPalette Light()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+    return fusion->standardPalette();
+}
+
+// What a dark desktop theme hands Qt.
+QPalette Dark()
+{
+    QPalette p;
+    const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xee, 0xee, 0xee);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
+        p.setColor(role, window);
+    p.setColor(QPalette::Base, base);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                      QPalette::BrightText})
+        p.setColor(role, text);
+    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Light, window.lighter(150));
+    p.setColor(QPalette::Midlight, window.lighter(125));
+    p.setColor(QPalette::Mid, window.darker(120));
+    p.setColor(QPalette::Dark, window.darker(150));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    return p;
+}
+
+// White on black, as the desktops' high-contrast themes give.
+QPalette HighContrast()
+{
+    QPalette p(Qt::white, Qt::black, Qt::white, Qt::black, Qt::gray, Qt::white, Qt::white, Qt::black, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    return p;
+}
+
+// The ink of a text against its background in one rectangle of a rendering:
+// the background is the commonest colour there, the ink the colour that
+// stands out most from it.
+double InkContrast(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) {
+            most = n;
+            background = colour;
+        }
+    double best = 1.0;
+    for (const auto& [colour, n] : counts)
+        best = std::max(best, ContrastRatio(QColor(colour), QColor(background)));
+    return best;
+}
+
+// Where each text of a widget stands, within the widget.
+std::vector<std::pair<QString, QRect>> TextAreas(QWidget* w)
+{
+    QStyle* style = w->style();
+    std::vector<std::pair<QString, QRect>> areas;
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && label->isVisible())
+        areas.emplace_back(label->text(), label->contentsRect());
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        areas.emplace_back(radio->text(), style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio));
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        areas.emplace_back(button->text(), style->subElementRect(QStyle::SE_PushButtonContents, &option, button));
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(w); box && !box->text().isEmpty() && box->isVisible())
+        areas.emplace_back(box->text(), box->rect().adjusted(2, 2, -2, -2));
+    if (auto* cmb = qobject_cast<QComboBox*>(w); cmb && cmb->currentIndex() >= 0) {
+        QStyleOptionComboBox option;
+        option.initFrom(cmb);
+        option.frame = true;
+        areas.emplace_back(cmb->currentText(),
+                           style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, cmb));
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(w))
+        for (QAction* a : bar->actions())
+            areas.emplace_back(a->text(), bar->actionGeometry(a));
+    return areas;
+}
+
+}  // namespace
+
+class ThemesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::SetUpOnce(); }
+    void cleanupTestCase();
+    void everyTextIsReadable_data();
+    void everyTextIsReadable();
+
+private:
+    double lowest_ = 21.0;
+    QString lowestWhere_;
+};
+
+void ThemesTest::everyTextIsReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<int>("window");  // a WindowId, or -1 and -2 for the two message boxes
+    const std::pair<const char*, QPalette> palettes[] = {
+        {"light", Light()}, {"dark", Dark()}, {"high contrast", HighContrast()}};
+    for (const auto& [name, palette] : palettes) {
+        for (WindowId id : test::kAllWindows)
+            QTest::addRow("%s %s", name, test::WindowName(id)) << palette << int(id);
+        QTest::addRow("%s exit question", name) << palette << -1;
+        QTest::addRow("%s field size message", name) << palette << -2;
+    }
+}
+
+void ThemesTest::everyTextIsReadable()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(int, window);
+    QApplication::setPalette(palette);
+    Harness h;
+    std::vector<QWidget*> widgets;
+    std::unique_ptr<QMessageBox> box;
+    if (window < 0) {
+        box = window == -1 ? MessageBoxes::Build(nullptr, u"終わるのかい？"_s, QMessageBox::Question,
+                                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+                           : MessageBoxes::Build(nullptr, u"頭数選択しぃやｺﾞﾙｧ!"_s, QMessageBox::Critical,
+                                                 QMessageBox::Ok, QMessageBox::Ok);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        for (QWidget* w : box->findChildren<QWidget*>())
+            widgets.push_back(w);
+    } else {
+        Form& form = h.Open(WindowId(window));
+        // Texts in every kind of control: a field size and a pick.
+        if (auto* cmb = form.window()->findChild<QComboBox*>(u"cmbHorse"_s))
+            cmb->setCurrentIndex(13);
+        if (auto* choice = form.window()->findChild<QPushButton*>(u"btnChoice"_s))
+            choice->click();
+        widgets.push_back(form.window()->menuWidget());
+        for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>())
+            widgets.push_back(w);
+    }
+    int measured = 0;
+    for (QWidget* w : widgets) {
+        if (!w || !w->isVisible())
+            continue;
+        const QImage image = w->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        for (const auto& [text, area] : TextAreas(w)) {
+            const QRect device(area.topLeft() * scale, area.size() * scale);
+            const double ratio = InkContrast(image, device);
+            ++measured;
+            const QString where = QString::fromLatin1(QTest::currentDataTag()) + u" "_s + w->objectName() + u" "_s + text;
+            if (ratio < lowest_) {
+                lowest_ = ratio;
+                lowestWhere_ = where;
+            }
+            QVERIFY2(ratio >= 4.5, qPrintable(u"%1: %2 : 1"_s.arg(where).arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QVERIFY(measured > 0);
+    // On a light theme the version window's labels stay black, as designed.
+    if (window == int(WindowId::frmVer) && QColor(palette.color(QPalette::Window)).lightness() > 128)
+        for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
+            QCOMPARE(test::Find<QLabel>(*h.OnlyLoaded(), name)->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void ThemesTest::cleanupTestCase()
+{
+    qInfo("lowest contrast %.2f : 1 (%s)", lowest_, qPrintable(lowestWhere_));
+}
+
+QTEST_MAIN(ThemesTest)
+#include "test_themes.moc"
