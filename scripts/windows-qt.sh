@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds, once, a static Qt 6 for 64-bit Windows with Debian's MinGW-w64, from
+# Debian's own source of qtbase (the same 6.4.2 as the host Qt, whose moc, rcc
+# and uic the cross build runs). Reused when present. Prints the Qt prefix.
+#
+#   HIRAMEKI_WINDOWS_QT   where to put it (default ~/.cache/hirameki/qt-6.4.2-mingw64)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+prefix=${HIRAMEKI_WINDOWS_QT:-$HOME/.cache/hirameki/qt-6.4.2-mingw64}
+if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/mingw64.cmake" ]; then
+    echo "$prefix"
+    exit 0
+fi
+work=$prefix.work
+mkdir -p "$work"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# apt-get source needs a deb-src entry: the same archive as the machine's own
+# Debian entry, for bookworm's main.
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    uri=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+    [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
+    [ -n "$uri" ] || { echo "windows-qt: no Debian archive entry to add a deb-src beside" >&2; exit 1; }
+    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" |
+        "${as_root[@]}" tee /etc/apt/sources.list.d/hirameki-src.sources >/dev/null
+    "${as_root[@]}" apt-get update -q >&2
+fi
+
+src=$(ls -d "$work"/qt6-base-6.4.2* 2>/dev/null | head -n 1 || true)
+if [ -z "$src" ]; then
+    (cd "$work" && apt-get source --download-only -q qt6-base >&2 &&
+        dpkg-source -x --no-check qt6-base_6.4.2*.dsc >&2)
+    src=$(ls -d "$work"/qt6-base-6.4.2* | head -n 1)
+fi
+
+# The toolchain goes beside the Qt it builds: Qt's own toolchain file names it.
+mkdir -p "$prefix"
+cp scripts/mingw64.cmake "$prefix/mingw64.cmake"
+
+# Debian's tarball lacks src/3rdparty/wintab (tablet events off), and the
+# Windows platform plugin of 6.4.2 needs OpenGL on to compile.
+cmake -S "$src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_opengl=ON -DINPUT_opengl=desktop \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_freetype=OFF \
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF >&2
+cmake --build "$work/build" >&2
+cmake --install "$work/build" >&2
+rm -rf "$work"
+echo "$prefix"
