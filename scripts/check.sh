@@ -16,11 +16,12 @@ cmake --build build/asan
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The resource and package checks run foreign tools, not our code: skip them here.
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resources|install_and_package)$'
+# The resource, package, Windows and compile checks run foreign tools or
+# another compiler, not our code: skip them here.
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resources|install_and_package|windows_pick_tests|twips_whole_pixels)$'
 
 echo "== clang-tidy"
-files=$(git ls-files 'pick/*.cpp' 'shell/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+files=$(git ls-files 'pick/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
 grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then
