@@ -91,8 +91,9 @@ TEST(ClockReseededGenerator, GivesFreshValuesWithinOneClockTick)
     const int n = 100000;
     for (int i = 0; i < n; ++i)
         words.insert(generator.NextWord());
-    // Among 1e5 fair 32-bit words about one pair coincides; allow a handful.
-    EXPECT_GE(words.size(), static_cast<std::size_t>(n - 5));
+    // Among 1e5 fair 32-bit words 1.16 pairs coincide on average (Poisson);
+    // 15 or more happen about once in 10^11 runs.
+    EXPECT_GE(words.size(), static_cast<std::size_t>(n - 15));
 }
 
 TEST(ClockReseededGenerator, AClockThatStandsStillStillGivesFreshEvenValues)
@@ -107,7 +108,9 @@ TEST(ClockReseededGenerator, AClockThatStandsStillStillGivesFreshEvenValues)
         words.insert(generator.NextWord());
         ++tenths[static_cast<std::size_t>(ScaleDigit(generator.NextDraw()))];
     }
-    EXPECT_GE(words.size(), static_cast<std::size_t>(n - 10));
+    // 4.66 coinciding pairs on average among 2e5 words; 30 or more about once
+    // in 10^13 runs.
+    EXPECT_GE(words.size(), static_cast<std::size_t>(n - 30));
     EXPECT_LT(test::ChiSquare(tenths), test::ChiSquareLimit(9));
 }
 
