@@ -26,7 +26,7 @@ build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
-    -DHIRAMEKI_GTEST_SOURCE=/usr/src/googletest -DHIRAMEKI_BENCH=OFF >"$build.configure.log" 2>&1 ||
+    -DHIRAMEKI_GTEST_SOURCE=/usr/src/googletest >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log"; exit 1; }
 cmake --build "$build"
 
@@ -36,6 +36,16 @@ failed=0
 
 echo "== pick tests on Wine"
 "$wine" "$build/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r' || failed=1
+
+echo "== the clock and the costs, on Wine and here"
+echo "Windows (Wine):"; "$wine" "$build/clock-probe.exe" 2>&1 | tr -d '\r'
+if [ -x build/test/bench/clock-probe ]; then echo "Linux:"; build/test/bench/clock-probe; fi
+if command -v dieharder >/dev/null; then
+    echo "== draw-stream.exe on Wine into dieharder -g 200"
+    for d in 0 1; do
+        "$wine" "$build/draw-stream.exe" 2>/dev/null | dieharder -g 200 -d $d | grep -E 'PASSED|WEAK|FAILED' || true
+    done
+fi
 
 # A display for the window tests and the program: Xvfb with openbox.
 fifo=$(mktemp -u) && mkfifo "$fifo"
@@ -54,7 +64,7 @@ echo "== window tests on Wine (Qt's Windows platform)"
 for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
     rm -f "$build/$t.txt"
     HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$(realpath "$build")/$t.txt,txt" >/dev/null 2>&1 || true
-    tr -d '\r' <"$build/$t.txt" | grep -E '^(FAIL|Totals)' | sed "s/^/$t: /"
+    tr -d '\r' <"$build/$t.txt" | grep -E '^(FAIL|Totals|QINFO.*face)' | sed "s/^/$t: /"
     grep -q '^Totals: [0-9]* passed, 0 failed' <(tr -d '\r' <"$build/$t.txt") || failed=1
 done
 
@@ -79,13 +89,14 @@ else
     import -window root "$shots/frmMenu.png"
     key() { xdotool key "$@"; sleep 0.7; }
     # To every window by keyboard and back, photographing each.
-    key alt+h Down Return; import -window root "$shots/frmVer.png"
-    key Return
-    key space; import -window root "$shots/frmHizume.png"
-    key alt Down Down Return; import -window root "$shots/frmKujiran.png"
-    key alt Down Down Down Return; import -window root "$shots/frmKazoe.png"
-    # 終了 from the menu, and OK.
-    key alt Up Return; import -window root "$shots/exit-question.png"
+    # Alt marks the first menu title; Right, Down and Return choose バージョン情報.
+    key alt Right Down Return; import -window root "$shots/frmVer.png"
+    key Return  # ふ～ん
+    key space; import -window root "$shots/frmHizume.png"  # ひづめっこ
+    key alt Down Return; import -window root "$shots/frmKujiran.png"  # from ひづめっこ: くじらん
+    key alt Down Down Return; import -window root "$shots/frmKazoe.png"  # from くじらん: かぞえっこ
+    # 終了, the last item, and OK.
+    key alt Down Up Return; import -window root "$shots/exit-question.png"
     key Return
     for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.2; done
     if kill -0 $program 2>/dev/null; then

@@ -10,6 +10,8 @@ QFont FittedToLineHeight(QFont font, int lineHeight)
     if (QFontMetrics(font).lineSpacing() <= lineHeight)
         return font;
     const int designPixels = QFontInfo(font).pixelSize();
+    if (designPixels <= 0)
+        return font;
     // Never below three quarters of the design's size: past that the text is
     // too small to read, and a cut line is the lesser fault.
     int pixels = designPixels;

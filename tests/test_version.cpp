@@ -18,7 +18,14 @@ class VersionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::SetUpOnce(); }
+    void initTestCase()
+    {
+        test::SetUpOnce();
+        // For the record of each set-up: the faces the family lists come to.
+        qInfo("UI face: %s %d px; title face: %s %d px", qPrintable(QFontInfo(QApplication::font()).family()),
+              QFontInfo(QApplication::font()).pixelSize(), qPrintable(QFontInfo(frmVer::TitleFont()).family()),
+              QFontInfo(frmVer::TitleFont()).pixelSize());
+    }
 
     void titleText();
     void titleFontFallsBackToAProportionalJapaneseItalic();
