@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    hirameki::RequestPlatform(argc, argv);
     auto guard = std::make_unique<hirameki::StartupGuard>();
     QApplication app(argc, argv);
     guard.reset();

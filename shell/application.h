@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 class QApplication;
 
 namespace hirameki {
@@ -16,6 +18,17 @@ public:
     StartupGuard(const StartupGuard&) = delete;
     StartupGuard& operator=(const StartupGuard&) = delete;
 };
+
+// The window system to ask Qt for before QApplication is made, or empty to
+// leave Qt's own choice. In a Wayland session that also offers X (XWayland),
+// X: a Wayland compositor places every window itself and ignores the position
+// the program gives, so the windows would not open centred. A platform the
+// user chose (QT_QPA_PLATFORM, -platform) is always kept.
+QByteArray PlatformToRequest(const QByteArray& chosenPlatform, bool platformArgument, bool waylandSession,
+                             bool xDisplay);
+
+// Asks Qt for that window system for this run (sets QT_QPA_PLATFORM).
+void RequestPlatform(int argc, char* argv[]);
 
 // What every run needs before its first window: the UI font, Qt's own
 // Japanese texts and the program icon.

@@ -109,6 +109,8 @@ class ShellTest : public QObject {
 private slots:
     void initTestCase() { test::SetUpOnce(); }
 
+    void platformToRequest_data();
+    void platformToRequest();
     void centredOrigin_data();
     void centredOrigin();
     void startShowsTheCentredMainMenu();
@@ -139,6 +141,30 @@ private slots:
     void captionsFit();
     void thousandSwitchesLeaveNothingBehind();
 };
+
+void ShellTest::platformToRequest_data()
+{
+    QTest::addColumn<QByteArray>("chosen");  // QT_QPA_PLATFORM
+    QTest::addColumn<bool>("argument");      // -platform given
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("x");
+    QTest::addColumn<QByteArray>("requested");
+    QTest::newRow("Wayland with XWayland: X") << QByteArray() << false << true << true << QByteArray("xcb");
+    QTest::newRow("Wayland alone: Qt's choice") << QByteArray() << false << true << false << QByteArray();
+    QTest::newRow("X alone: Qt's choice") << QByteArray() << false << false << true << QByteArray();
+    QTest::newRow("the user's QT_QPA_PLATFORM") << QByteArray("wayland") << false << true << true << QByteArray();
+    QTest::newRow("the user's -platform") << QByteArray() << true << true << true << QByteArray();
+}
+
+void ShellTest::platformToRequest()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(bool, argument);
+    QFETCH(bool, wayland);
+    QFETCH(bool, x);
+    QFETCH(QByteArray, requested);
+    QCOMPARE(PlatformToRequest(chosen, argument, wayland, x), requested);
+}
 
 void ShellTest::centredOrigin_data()
 {
