@@ -15,6 +15,7 @@ test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth openbox x11-utils wmctrl
     mutter xwayland dbus qt6-wayland fonts-noto-cjk
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64 python3-pefile icoutils
     desktop-file-utils appstream dpkg-dev file lintian
     clang-tidy

@@ -33,7 +33,7 @@ void CentringTest::centredOnTheOuterFrame()
     const QString layout = qEnvironmentVariable("HIRAMEKI_SCREENS");
     if (layout == u"offset"_s)
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1920, 300, 1280, 1024));
-    if (layout == u"two-smaller-primary"_s) {
+    if (layout == u"two-smaller-primary"_s || layout == u"xorg-two-monitors"_s) {
         QCOMPARE(QGuiApplication::screens().size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(1920, 0, 1366, 768));
     }
