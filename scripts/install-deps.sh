@@ -13,7 +13,7 @@ run=(
 test=(
     "${run[@]}" git
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth openbox x11-utils wmctrl
+    xvfb xauth openbox x11-utils wmctrl xdotool imagemagick
     mutter xwayland dbus qt6-wayland fonts-noto-cjk
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64 python3-pefile icoutils

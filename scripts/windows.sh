@@ -93,8 +93,9 @@ else
     key alt Right Down Return; import -window root "$shots/frmVer.png"
     key Return  # ふ～ん
     key space; import -window root "$shots/frmHizume.png"  # ひづめっこ
-    key alt Down Return; import -window root "$shots/frmKujiran.png"  # from ひづめっこ: くじらん
-    key alt Down Down Return; import -window root "$shots/frmKazoe.png"  # from くじらん: かぞえっこ
+    # Windows' style lets the greyed item of the window's own tool be chosen.
+    key alt Down Down Return; import -window root "$shots/frmKujiran.png"  # from ひづめっこ: くじらん
+    key alt Down Down Down Return; import -window root "$shots/frmKazoe.png"  # from くじらん: かぞえっこ
     # 終了, the last item, and OK.
     key alt Down Up Return; import -window root "$shots/exit-question.png"
     key Return

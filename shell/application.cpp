@@ -143,7 +143,9 @@ void SetUpApplication(QApplication& app)
     // costs a font search at start.
     QFont font;
 #ifdef Q_OS_WIN
-    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic")});
+    // IPA last, for a Windows without Japanese UI faces (as Wine is) that has it.
+    font.setFamilies({QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
+                      QStringLiteral("IPAPGothic")});
 #else
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 #endif

@@ -38,8 +38,11 @@ QFont frmVer::TitleFont()
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);
     font.setItalic(true);
-    // Label1 holds two lines of the title.
-    return FittedToLineHeight(font, TwipsToPixels(495) / 2);
+    // Label1 (33 px) holds two lines of the title. Its second line, "for
+    // Windows", has nothing below the baseline, so each line may take 17 px.
+    // A smaller face would also shrink the run of spaces until "for" came up
+    // onto the first line.
+    return FittedToLineHeight(font, (TwipsToPixels(495) + 1) / 2);
 }
 
 void frmVer::Bind()

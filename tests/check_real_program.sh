@@ -41,6 +41,37 @@ done
 echo "outer frame $outer on a ${sw}x${sh} screen"
 [ "$centred" = yes ] || fail "the main menu is not centred"
 
+# The exit question by the keyboard (Tab to 終了, Return): it asks the window
+# manager for neither minimise nor maximise (Motif hints, which most window
+# managers follow; openbox keeps its minimise button regardless), and Esc
+# answers Cancel.
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key Tab Tab Tab Return
+box=""
+for _ in $(seq 50); do
+    box=$(wmctrl -lx | awk -v main="$window" '$3 == "hirameki.Hirameki" && $1 != main && $0 ~ /ひらめきトリオ$/ {print $1; exit}')
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "Tab, Tab, Tab, Return brought no exit question"
+sleep 0.5
+[ -n "${SCREENSHOT:-}" ] && import -window root "$SCREENSHOT" 2>/dev/null
+read -r flags functions decorations _ < <(xprop -id "$box" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+echo "the exit question's Motif hints: flags $flags, functions $functions, decorations $decorations"
+[ $((flags & 1)) -eq 1 ] || fail "the exit question states no functions"
+[ $((functions & 0x18)) -eq 0 ] || fail "the exit question offers minimise or maximise ($functions)"
+[ $((decorations & 0x60)) -eq 0 ] || fail "the exit question asks for minimise or maximise buttons ($decorations)"
+echo "the window manager allows: $(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | sed 's/.*= //')"
+box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+echo "the exit question is $box_width px wide"
+xdotool key Escape
+for _ in $(seq 30); do
+    wmctrl -lx | grep -q "^$box" || break
+    sleep 0.1
+done
+wmctrl -lx | grep -q "^$box" && fail "Esc did not close the exit question"
+kill -0 "$pid" 2>/dev/null || fail "Esc on the exit question ended the program"
+
 # Close it through the frame, as the title bar's close button does.
 wmctrl -i -c "$window"
 for _ in $(seq 50); do

@@ -3,13 +3,13 @@
 // the ink of each text against its own background reaches 4.5 : 1.
 #include "contrast.h"
 #include "gui_harness.h"
+#include "palettes.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <map>
@@ -19,45 +19,6 @@ using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 namespace {
-
-QPalette Light()
-{
-    std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
-    return fusion->standardPalette();
-}
-
-// What a dark desktop theme hands Qt.
-QPalette Dark()
-{
-    QPalette p;
-    const QColor window(0x35, 0x35, 0x35), base(0x23, 0x23, 0x23), text(0xee, 0xee, 0xee);
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
-        p.setColor(role, window);
-    p.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
-                      QPalette::BrightText})
-        p.setColor(role, text);
-    p.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Light, window.lighter(150));
-    p.setColor(QPalette::Midlight, window.lighter(125));
-    p.setColor(QPalette::Mid, window.darker(120));
-    p.setColor(QPalette::Dark, window.darker(150));
-    p.setColor(QPalette::Shadow, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
-    return p;
-}
-
-// White on black, as the desktops' high-contrast themes give.
-QPalette HighContrast()
-{
-    QPalette p(Qt::white, Qt::black, Qt::white, Qt::black, Qt::gray, Qt::white, Qt::white, Qt::black, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::white);
-    return p;
-}
 
 // The ink of a text against its background in one rectangle of a rendering:
 // the background is the commonest colour there, the ink the colour that
@@ -137,7 +98,7 @@ void ThemesTest::everyTextIsReadable_data()
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<int>("window");  // a WindowId, or -1 and -2 for the two message boxes
     const std::pair<const char*, QPalette> palettes[] = {
-        {"light", Light()}, {"dark", Dark()}, {"high contrast", HighContrast()}};
+        {"light", test::LightPalette()}, {"dark", test::DarkPalette()}, {"high contrast", test::HighContrastPalette()}};
     for (const auto& [name, palette] : palettes) {
         for (WindowId id : test::kAllWindows)
             QTest::addRow("%s %s", name, test::WindowName(id)) << palette << int(id);
@@ -150,6 +111,10 @@ void ThemesTest::everyTextIsReadable()
 {
     QFETCH(QPalette, palette);
     QFETCH(int, window);
+    // Windows' own style draws Windows' themed buttons and menus whatever the
+    // palette: there a dark or high-contrast look comes from Windows itself.
+    if (QApplication::style()->name() == u"windowsvista"_s && palette.color(QPalette::Window).lightness() < 128)
+        QSKIP("the Windows style follows Windows' theme, not a palette");
     QApplication::setPalette(palette);
     Harness h;
     std::vector<QWidget*> widgets;

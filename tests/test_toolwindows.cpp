@@ -618,25 +618,25 @@ void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()
 
 void ToolWindowsTest::altHighlightsTheFirstMenuTitle()
 {
+    // After Alt the first menu title looks chosen, in whatever way the style
+    // draws a chosen title: Fusion fills it, Windows' style frames it, so at
+    // least a tenth of its pixels change.
     Harness h;
     Form& form = h.Open(WindowId::frmKujiran);
     QMainWindow* w = form.window();
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
     const QRect title = bar->actionGeometry(bar->actions().front());
-    const QColor highlight = bar->palette().color(QPalette::Highlight);
-    auto highlighted = [&] {
-        const QImage image = bar->grab(title).toImage();
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += image.pixelColor(x, y) == highlight;
-        return n;
-    };
-    QCOMPARE(highlighted(), 0);
+    const QImage before = bar->grab(title).toImage();
     QTest::keyClick(w, Qt::Key_Alt);
     QTRY_VERIFY(bar->activeAction() == bar->actions().front());
-    QVERIFY2(highlighted() > title.width() * title.height() / 2, "メニュー is not highlighted after Alt");
+    const QImage after = bar->grab(title).toImage();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    QVERIFY2(changed > before.width() * before.height() / 10,
+             qPrintable(u"メニュー looks the same after Alt: %1 of %2 pixels changed"_s.arg(changed).arg(before.width() * before.height())));
     QTest::keyClick(bar, Qt::Key_Escape);
 }
 
@@ -654,6 +654,9 @@ void ToolWindowsTest::keyboardReachesTheMenu()
     QTest::keyClick(bar, Qt::Key_Down);
     auto* menu = Find<QMenu>(form, u"Men_Men"_s);
     QTRY_VERIFY(menu->isVisible());
+    // Fusion skips the greyed ひづめっこ; Windows' style lets it be chosen too.
+    if (menu->activeAction() && !menu->activeAction()->isEnabled())
+        QTest::keyClick(menu, Qt::Key_Down);
     QTRY_COMPARE(menu->activeAction()->objectName(), QStringLiteral("Men_Kujiran"));
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(h.OnlyLoaded() && h.OnlyLoaded()->id() == WindowId::frmKujiran);

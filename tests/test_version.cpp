@@ -56,7 +56,7 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
     // 11.25 pt where the face's two lines fit the label; a face with taller
     // lines is set smaller so that they do.
     const QFontMetrics fm(font);
-    QVERIFY2(font.pointSizeF() == 11.25 || (font.pixelSize() > 0 && fm.lineSpacing() * 2 <= 33),
+    QVERIFY2(font.pointSizeF() == 11.25 || (font.pixelSize() > 0 && fm.lineSpacing() * 2 <= 34),
              qPrintable(u"%1 pt, %2 px, lines of %3 px"_s.arg(font.pointSizeF()).arg(font.pixelSize()).arg(fm.lineSpacing())));
     if (QFontDatabase::families().contains(u"IPAPGothic"_s)) {
         // MS PGothic's metric twin is chosen where it is installed, and it

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Pictures of every window and both message boxes in each set-up users have
+# (IPA or Noto CJK fonts; light, dark or high-contrast palette; scale 1 or 2;
+# a C locale), written to build/test/screens/SET-UP/, with one contact sheet
+# per set-up, for a person to look at.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIRAMEKI_WERROR=ON >/dev/null
+cmake --build build/test --target hirameki-screens
+out=build/test/screens
+rm -rf "$out"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+shoot() {
+    local name=$1
+    shift
+    env "$@" build/test/tests/hirameki-screens "$out/$name"
+    if command -v montage >/dev/null; then
+        montage "$out/$name"/*.png -background '#888' -geometry +8+8 -tile 4x "$out/$name.png" 2>/dev/null || true
+    fi
+    echo "$out/$name"
+}
+for fonts in ipa noto; do
+    fc="FONTCONFIG_FILE=$PWD/tests/fonts/$fonts.conf"
+    for palette in light dark high-contrast; do
+        shoot "$fonts-$palette" "$fc" LANG=ja_JP.UTF-8 HIRAMEKI_PALETTE=$palette
+    done
+    shoot "$fonts-light-scale-2" "$fc" LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2
+done
+shoot "ipa-light-locale-C" "FONTCONFIG_FILE=$PWD/tests/fonts/ipa.conf" LANG=C LC_ALL=C
