@@ -21,7 +21,7 @@ log=$XDG_RUNTIME_DIR/mutter.log
 mutter --headless --wayland --virtual-monitor 1920x1080 >"$log" 2>&1 &
 mutter=$!
 trap 'kill $mutter 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     grep -q 'Using public X11 display' "$log" && [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break
     sleep 0.1
 done
@@ -38,12 +38,17 @@ x_window() { "${session[@]}" wmctrl -lx 2>/dev/null | awk '$3 == "hirameki.Hiram
 "${session[@]}" "$program" &
 pid=$!
 window=""
-for _ in $(seq 100); do window=$(x_window); [ -n "$window" ] && break; sleep 0.1; done
+for _ in $(seq 300); do window=$(x_window); [ -n "$window" ] && break; sleep 0.1; done
 if [ -z "$window" ]; then
     fail "with no platform chosen, no window on XWayland"
 else
     pass "with no platform chosen the program runs on X"
-    sleep 1
+    # Mapped; the compositor tells its frame a moment later.
+    for _ in $(seq 50); do
+        "${session[@]}" xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
+        sleep 0.1
+    done
+    sleep 0.5
     read -r left right top bottom < <("${session[@]}" xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     geometry=$("${session[@]}" xwininfo -id "$window")
     cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
@@ -71,7 +76,7 @@ for how in "chosen" "alone"; do
         env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$program" &
     fi
     pid=$!
-    sleep 2
+    sleep 3
     if ! kill -0 $pid 2>/dev/null; then
         wait $pid
         fail "with Wayland $how it ended at once (status $?)"
