@@ -7,9 +7,69 @@
 # photographed into build/windows/screens/ and which 終了 → OK ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+build=build/windows
+export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+
+# The part that needs a display, run by the part below through run_under_x.sh.
+if [ "${1:-}" = "--on-display" ]; then
+    failed=0
+    echo "== window tests on Wine (Qt's Windows platform)"
+    for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
+        rm -f "$build/$t.txt"
+        HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$(realpath "$build")/$t.txt,txt" >/dev/null 2>&1 || true
+        tr -d '\r' <"$build/$t.txt" | grep -E '^(FAIL|Totals|QINFO.*face)' | sed "s/^/$t: /"
+        grep -q '^Totals: [0-9]* passed, 0 failed' <(tr -d '\r' <"$build/$t.txt") || failed=1
+    done
+
+    echo "== Hirameki.exe on Wine"
+    shots=$build/screens
+    mkdir -p "$shots"
+    "$wine" "$build/Hirameki.exe" >/dev/null 2>&1 &
+    program=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name '^ひらめきトリオ$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    if [ -z "$window" ]; then
+        echo "FAIL: no window titled ひらめきトリオ"
+        failed=1
+    else
+        sleep 1
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        echo "main menu at $X,$Y, ${WIDTH}x$HEIGHT (client) on a 1024x768 screen"
+        import -window root "$shots/frmMenu.png"
+        key() { xdotool key "$@"; sleep 0.7; }
+        # To every window by keyboard and back, photographing each.
+        # Alt marks the first menu title; Right, Down and Return choose バージョン情報.
+        key alt Right Down Return; import -window root "$shots/frmVer.png"
+        key Return  # ふ～ん
+        key space; import -window root "$shots/frmHizume.png"  # ひづめっこ
+        # Windows' style lets the greyed item of the window's own tool be chosen.
+        key alt Down Down Return; import -window root "$shots/frmKujiran.png"  # from ひづめっこ: くじらん
+        key alt Down Down Down Return; import -window root "$shots/frmKazoe.png"  # from くじらん: かぞえっこ
+        # 終了, the last item, and OK.
+        key alt Down Up Return; import -window root "$shots/exit-question.png"
+        key Return
+        for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.2; done
+        if kill -0 $program 2>/dev/null; then
+            echo "FAIL: Hirameki.exe did not end on 終了 and OK"
+            failed=1
+        else
+            wait $program && echo "Hirameki.exe ended with status 0" || { echo "FAIL: exit status $?"; failed=1; }
+        fi
+        echo "screenshots in $shots"
+    fi
+    wineserver -k 2>/dev/null || true
+    exit $failed
+fi
+
 scripts/install-deps.sh test
 missing=()
-for p in dpkg-dev imagemagick xdotool; do
+for p in dpkg-dev dieharder; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -22,7 +82,6 @@ start=$(date +%s)
 qt=$(scripts/windows-qt.sh)
 echo "Windows Qt: $qt (ready after $(($(date +%s) - start)) s)"
 
-build=build/windows
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
@@ -30,8 +89,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     { cat "$build.configure.log"; exit 1; }
 cmake --build "$build"
 
-export WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
 failed=0
 
 echo "== pick tests on Wine"
@@ -47,65 +104,6 @@ if command -v dieharder >/dev/null; then
     done
 fi
 
-# A display for the window tests and the program: Xvfb with openbox.
-fifo=$(mktemp -u) && mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-read -r display <"$fifo"
-rm -f "$fifo"
-export DISPLAY=":$display"
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm $xvfb 2>/dev/null || true; wineserver -k 2>/dev/null || true' EXIT
-sleep 1
-unset QT_QPA_PLATFORM
-
-echo "== window tests on Wine (Qt's Windows platform)"
-for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
-    rm -f "$build/$t.txt"
-    HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$(realpath "$build")/$t.txt,txt" >/dev/null 2>&1 || true
-    tr -d '\r' <"$build/$t.txt" | grep -E '^(FAIL|Totals|QINFO.*face)' | sed "s/^/$t: /"
-    grep -q '^Totals: [0-9]* passed, 0 failed' <(tr -d '\r' <"$build/$t.txt") || failed=1
-done
-
-echo "== Hirameki.exe on Wine"
-shots=$build/screens
-mkdir -p "$shots"
-"$wine" "$build/Hirameki.exe" >/dev/null 2>&1 &
-program=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name '^ひらめきトリオ$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no window titled ひらめきトリオ"
-    failed=1
-else
-    sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "main menu at $X,$Y, ${WIDTH}x$HEIGHT (client) on a 1024x768 screen"
-    import -window root "$shots/frmMenu.png"
-    key() { xdotool key "$@"; sleep 0.7; }
-    # To every window by keyboard and back, photographing each.
-    # Alt marks the first menu title; Right, Down and Return choose バージョン情報.
-    key alt Right Down Return; import -window root "$shots/frmVer.png"
-    key Return  # ふ～ん
-    key space; import -window root "$shots/frmHizume.png"  # ひづめっこ
-    # Windows' style lets the greyed item of the window's own tool be chosen.
-    key alt Down Down Return; import -window root "$shots/frmKujiran.png"  # from ひづめっこ: くじらん
-    key alt Down Down Down Return; import -window root "$shots/frmKazoe.png"  # from くじらん: かぞえっこ
-    # 終了, the last item, and OK.
-    key alt Down Up Return; import -window root "$shots/exit-question.png"
-    key Return
-    for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.2; done
-    if kill -0 $program 2>/dev/null; then
-        echo "FAIL: Hirameki.exe did not end on 終了 and OK"
-        failed=1
-    else
-        wait $program && echo "Hirameki.exe ended with status 0" || { echo "FAIL: exit status $?"; failed=1; }
-    fi
-    echo "screenshots in $shots"
-fi
+# The window tests and the program on a display: Xvfb with openbox.
+tests/run_under_x.sh --wm env -u QT_QPA_PLATFORM bash scripts/windows.sh --on-display || failed=1
 [ $failed -eq 0 ] && echo "Windows build: all passed" || { echo "Windows build: FAILED"; exit 1; }

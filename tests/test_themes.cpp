@@ -89,26 +89,28 @@ private slots:
     void everyTextIsReadable();
 
 private:
-    double lowest_ = 21.0;
-    QString lowestWhere_;
+    // The lowest contrast met under each palette, and where.
+    std::map<QString, std::pair<double, QString>> lowest_;
 };
 
 void ThemesTest::everyTextIsReadable_data()
 {
+    QTest::addColumn<QString>("paletteName");
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<int>("window");  // a WindowId, or -1 and -2 for the two message boxes
     const std::pair<const char*, QPalette> palettes[] = {
         {"light", test::LightPalette()}, {"dark", test::DarkPalette()}, {"high contrast", test::HighContrastPalette()}};
     for (const auto& [name, palette] : palettes) {
         for (WindowId id : test::kAllWindows)
-            QTest::addRow("%s %s", name, test::WindowName(id)) << palette << int(id);
-        QTest::addRow("%s exit question", name) << palette << -1;
-        QTest::addRow("%s field size message", name) << palette << -2;
+            QTest::addRow("%s %s", name, test::WindowName(id)) << QString::fromLatin1(name) << palette << int(id);
+        QTest::addRow("%s exit question", name) << QString::fromLatin1(name) << palette << -1;
+        QTest::addRow("%s field size message", name) << QString::fromLatin1(name) << palette << -2;
     }
 }
 
 void ThemesTest::everyTextIsReadable()
 {
+    QFETCH(QString, paletteName);
     QFETCH(QPalette, palette);
     QFETCH(int, window);
     // Windows' own style draws Windows' themed buttons and menus whatever the
@@ -150,9 +152,10 @@ void ThemesTest::everyTextIsReadable()
             const double ratio = InkContrast(image, device);
             ++measured;
             const QString where = QString::fromLatin1(QTest::currentDataTag()) + u" "_s + w->objectName() + u" "_s + text;
-            if (ratio < lowest_) {
-                lowest_ = ratio;
-                lowestWhere_ = where;
+            auto& [least, leastWhere] = lowest_.try_emplace(paletteName, 21.0, QString()).first->second;
+            if (ratio < least) {
+                least = ratio;
+                leastWhere = where;
             }
             QVERIFY2(ratio >= 4.5, qPrintable(u"%1: %2 : 1"_s.arg(where).arg(ratio, 0, 'f', 2)));
         }
@@ -166,7 +169,8 @@ void ThemesTest::everyTextIsReadable()
 
 void ThemesTest::cleanupTestCase()
 {
-    qInfo("lowest contrast %.2f : 1 (%s)", lowest_, qPrintable(lowestWhere_));
+    for (const auto& [palette, least] : lowest_)
+        qInfo("%s: lowest contrast %.2f : 1 (%s)", qPrintable(palette), least.first, qPrintable(least.second));
 }
 
 QTEST_MAIN(ThemesTest)
