@@ -69,7 +69,7 @@ fi
 
 scripts/install-deps.sh test
 missing=()
-for p in dpkg-dev dieharder; do
+for p in dpkg-dev dieharder nsis; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -102,6 +102,19 @@ if command -v dieharder >/dev/null; then
     for d in 0 1; do
         "$wine" "$build/draw-stream.exe" 2>/dev/null | dieharder -g 200 -d $d | grep -E 'PASSED|WEAK|FAILED' || true
     done
+fi
+
+echo "== the installer (CPack's NSIS generator, Debian's makensis), installed silently on Wine"
+rm -f "$build"/hirameki-*-win64.exe
+(cd "$build" && cpack -G NSIS >/dev/null)
+installer=$(ls "$build"/hirameki-*-win64.exe)
+"$wine" "$installer" /S
+installed="$WINEPREFIX/drive_c/Program Files/Hirameki Trio/bin/Hirameki.exe"
+if cmp -s "$installed" "$build/Hirameki.exe"; then
+    echo "$(basename "$installer") ($(du -k "$installer" | cut -f1) KiB) installed Hirameki.exe into C:\Program Files\Hirameki Trio\bin"
+else
+    echo "FAIL: the installer did not install Hirameki.exe"
+    failed=1
 fi
 
 # The window tests and the program on a display: Xvfb with openbox.
