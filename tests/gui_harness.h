@@ -112,6 +112,17 @@ inline constexpr WindowId kAllWindows[] = {WindowId::frmMenu, WindowId::frmHizum
                                            WindowId::frmKazoe, WindowId::frmVer};
 inline constexpr WindowId kToolWindows[] = {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe};
 
+inline const char* WindowName(WindowId id);
+
+// A "window" column with one row per tool window, for the tests that run on
+// each of them.
+inline void AddToolWindowRows()
+{
+    QTest::addColumn<WindowId>("window");
+    for (WindowId id : kToolWindows)
+        QTest::newRow(WindowName(id)) << id;
+}
+
 inline const char* WindowName(WindowId id)
 {
     switch (id) {

@@ -148,9 +148,7 @@ private slots:
 
 void ToolWindowsTest::defaultsOnEveryVisit_data()
 {
-    QTest::addColumn<WindowId>("window");
-    for (WindowId id : test::kToolWindows)
-        QTest::newRow(test::WindowName(id)) << id;
+    test::AddToolWindowRows();
 }
 
 void ToolWindowsTest::defaultsOnEveryVisit()
@@ -492,9 +490,7 @@ void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
 
 void ToolWindowsTest::returnElsewhereDoesNothing_data()
 {
-    QTest::addColumn<WindowId>("window");
-    for (WindowId id : test::kToolWindows)
-        QTest::newRow(test::WindowName(id)) << id;
+    test::AddToolWindowRows();
 }
 
 void ToolWindowsTest::returnElsewhereDoesNothing()
@@ -523,9 +519,7 @@ void ToolWindowsTest::returnElsewhereDoesNothing()
 
 void ToolWindowsTest::tabLandsOnTheSelectedOption_data()
 {
-    QTest::addColumn<WindowId>("window");
-    for (WindowId id : test::kToolWindows)
-        QTest::newRow(test::WindowName(id)) << id;
+    test::AddToolWindowRows();
 }
 
 void ToolWindowsTest::tabLandsOnTheSelectedOption()
@@ -680,9 +674,7 @@ void ToolWindowsTest::sortedListAdapter()
 
 void ToolWindowsTest::rapidPresses_data()
 {
-    QTest::addColumn<WindowId>("window");
-    for (WindowId id : test::kToolWindows)
-        QTest::newRow(test::WindowName(id)) << id;
+    test::AddToolWindowRows();
 }
 
 void ToolWindowsTest::rapidPresses()
