@@ -57,8 +57,9 @@ int main()
     MemoryTokenList list;
     const double lottoNs = NanosecondsPerCall([&] { PickLotto(LottoKind::Loto6, list); }, 20000);
 
-    std::printf("clock step: smallest %.0f ns (clock unit %.0f ns), %.1f draws per step\n", smallest * kNsPerTick,
-                kNsPerTick, steps ? double(draws) / steps : double(draws));
+    const double perStep = static_cast<double>(draws) / static_cast<double>(std::max(steps, 1L));
+    std::printf("clock step: smallest %.0f ns (clock unit %.0f ns), %.1f draws per step\n",
+                static_cast<double>(smallest) * kNsPerTick, kNsPerTick, perStep);
     std::printf("clock reading %.1f ns, draw %.1f ns, Loto 6 pick %.0f ns\n", clockNs, drawNs, lottoNs);
     std::printf("ratios: draw / clock reading %.2f, Loto 6 pick / draw %.1f\n", drawNs / clockNs, lottoNs / drawNs);
     return 0;
