@@ -5,6 +5,11 @@
 # Windows, and all of them run on Wine: the pick tests, the window tests on a
 # real (virtual) X display, and the real Hirameki.exe, whose windows are
 # photographed into build/windows/screens/ and which 終了 → OK ends.
+#
+#   scripts/windows.sh            all of it
+#   scripts/windows.sh --program  only Hirameki.exe and its run on Wine (CI's
+#                                 job: the pick tests already run on Wine in
+#                                 the test command)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,8 +20,10 @@ wine=/usr/lib/wine/wine64
 # The part that needs a display, run by the part below through run_under_x.sh.
 if [ "${1:-}" = "--on-display" ]; then
     failed=0
-    echo "== window tests on Wine (Qt's Windows platform)"
-    for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
+    window_tests=(test_shell test_toolwindows test_version test_centring test_themes test_walk)
+    [ "${2:-}" = "--program" ] && window_tests=()
+    [ ${#window_tests[@]} -gt 0 ] && echo "== window tests on Wine (Qt's Windows platform)"
+    for t in "${window_tests[@]}"; do
         rm -f "$build/$t.txt"
         HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$(realpath "$build")/$t.txt,txt" >/dev/null 2>&1 || true
         tr -d '\r' <"$build/$t.txt" | grep -E '^(FAIL|Totals|QINFO.*face)' | sed "s/^/$t: /"
@@ -87,9 +94,14 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
     -DHIRAMEKI_GTEST_SOURCE=/usr/src/googletest >"$build.configure.log" 2>&1 ||
     { cat "$build.configure.log"; exit 1; }
-cmake --build "$build"
-
 failed=0
+if [ "${1:-}" = "--program" ]; then
+    cmake --build "$build" --target hirameki
+    tests/run_under_x.sh --wm env -u QT_QPA_PLATFORM bash scripts/windows.sh --on-display --program || failed=1
+    [ $failed -eq 0 ] && echo "Windows program: passed" || { echo "Windows program: FAILED"; exit 1; }
+    exit 0
+fi
+cmake --build "$build"
 
 echo "== pick tests on Wine"
 "$wine" "$build/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r' || failed=1
