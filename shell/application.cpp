@@ -37,6 +37,8 @@ public:
     {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
+        if (!context || !source)
+            return {};
         static const struct {
             const char* context;
             const char* source;
