@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's packages, whatever this machine lacks to build and
-# run the program (install-deps.sh run), or to build and run every test and
-# check as well (install-deps.sh test, the default). Runs apt-get as root,
-# through sudo otherwise.
+# run the program (install-deps.sh run), to build and run every test and check
+# as well (install-deps.sh test, the default), or to do all of that and the
+# Windows build of scripts/windows.sh too (install-deps.sh windows). Runs
+# apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 run=(
@@ -20,10 +21,15 @@ test=(
     desktop-file-utils appstream dpkg-dev file lintian
     clang-tidy
 )
+windows=(
+    "${test[@]}"
+    dpkg-dev dieharder nsis
+)
 case "${1:-test}" in
     run) packages=("${run[@]}") ;;
     test) packages=("${test[@]}") ;;
-    *) echo "usage: install-deps.sh [run|test]" >&2; exit 2 ;;
+    windows) packages=("${windows[@]}") ;;
+    *) echo "usage: install-deps.sh [run|test|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -74,16 +74,7 @@ if [ "${1:-}" = "--on-display" ]; then
     exit $failed
 fi
 
-scripts/install-deps.sh test
-missing=()
-for p in dpkg-dev dieharder nsis; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh windows
 
 start=$(date +%s)
 qt=$(scripts/windows-qt.sh)

@@ -22,24 +22,9 @@ done
 [ -n "$window" ] || fail "no window of class hirameki.Hirameki titled ひらめきトリオ; there are: $(wmctrl -lx)"
 echo "found window $window: $(wmctrl -lx | grep "^$window")"
 
-# Its outer frame: the client's place and size with the frame's extents.
-centred=""
-for _ in $(seq 30); do
-    read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
-    w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-    h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-    read -r sw sh < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-    outer="$((x - ${left:-0})),$((y - ${top:-0})) $((w + ${left:-0} + ${right:-0}))x$((h + ${top:-0} + ${bottom:-0}))"
-    centred=$(awk -v x="$((x - ${left:-0}))" -v y="$((y - ${top:-0}))" -v w="$((w + ${left:-0} + ${right:-0}))" \
-        -v h="$((h + ${top:-0} + ${bottom:-0}))" -v sw="$sw" -v sh="$sh" \
-        'BEGIN { dx = x - (sw - w) / 2; dy = y - (sh - h) / 2; print (dx*dx <= 0.25 && dy*dy <= 0.25) ? "yes" : "no" }')
-    [ -n "${left:-}" ] && [ "$centred" = yes ] && break
-    sleep 0.1
-done
-echo "outer frame $outer on a ${sw}x${sh} screen"
-[ "$centred" = yes ] || fail "the main menu is not centred"
+# Centred on its outer frame.
+frame=$(bash "$(dirname "$0")/x_frame_centred.sh" "$window") || fail "the main menu is not centred: $frame"
+echo "main menu: $frame"
 
 # The exit question by the keyboard (Tab to 終了, Return): it asks the window
 # manager for neither minimise nor maximise (Motif hints, which most window

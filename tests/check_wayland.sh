@@ -43,23 +43,10 @@ if [ -z "$window" ]; then
     fail "with no platform chosen, no window on XWayland"
 else
     pass "with no platform chosen the program runs on X"
-    # Mapped; the compositor tells its frame a moment later.
-    for _ in $(seq 50); do
-        "${session[@]}" xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '=' && break
-        sleep 0.1
-    done
-    sleep 0.5
-    read -r left right top bottom < <("${session[@]}" xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    geometry=$("${session[@]}" xwininfo -id "$window")
-    cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-    cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-    w=$(awk '/Width:/ {print $2}' <<<"$geometry")
-    h=$(awk '/Height:/ {print $2}' <<<"$geometry")
-    ox=$((cx - ${left:-0})) oy=$((cy - ${top:-0})) ow=$((w + ${left:-0} + ${right:-0})) oh=$((h + ${top:-0} + ${bottom:-0}))
-    if awk -v x=$ox -v y=$oy -v w=$ow -v h=$oh 'BEGIN { dx = x - (1920 - w) / 2; dy = y - (1080 - h) / 2; exit !(dx*dx <= 1 && dy*dy <= 1) }'; then
-        pass "its main menu is centred: frame $ox,$oy ${ow}x$oh on 1920x1080"
+    if frame=$("${session[@]}" bash "$(dirname "$0")/x_frame_centred.sh" "$window"); then
+        pass "its main menu is centred: $frame"
     else
-        fail "its main menu is not centred: frame $ox,$oy ${ow}x$oh on 1920x1080"
+        fail "its main menu is not centred: $frame"
     fi
     "${session[@]}" wmctrl -i -c "$window"
     for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
