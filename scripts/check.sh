@@ -21,7 +21,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resources|install_and_package|windows_pick_tests|twips_whole_pixels)$'
 
 echo "== clang-tidy"
-files=$(git ls-files 'pick/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
 grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then

@@ -19,7 +19,7 @@ constexpr ControlDesign kControls[] = {
 const WindowDesign frmMenu::kDesign{WindowId::frmMenu, "frmMenu", "ひらめきトリオ", 3570, 1770,
                                     MenuBarKind::MainMenu, kControls};
 
-frmMenu::frmMenu(Shell& shell) : Form(shell, kDesign) {}
+frmMenu::frmMenu(FormHost& host) : Form(host, kDesign) {}
 
 void frmMenu::Bind()
 {
@@ -28,10 +28,10 @@ void frmMenu::Bind()
     btnKazoe = Control<QPushButton>("btnKazoe");
     btnEnd = Control<QPushButton>("btnEnd");
     // A button and the menu item of the same choice do exactly the same.
-    connect(btnHizume, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmHizume); });
-    connect(btnKujiran, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmKujiran); });
-    connect(btnKazoe, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmKazoe); });
-    connect(btnEnd, &QPushButton::clicked, this, [this] { shell_.ConfirmExit(); });
+    connect(btnHizume, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmHizume); });
+    connect(btnKujiran, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmKujiran); });
+    connect(btnKazoe, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmKazoe); });
+    connect(btnEnd, &QPushButton::clicked, this, [this] { host_.ConfirmExit(); });
     BindMenuBar();
 }
 

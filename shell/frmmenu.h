@@ -13,7 +13,7 @@ class frmMenu final : public Form {
 
 public:
     static const WindowDesign kDesign;
-    explicit frmMenu(Shell& shell);
+    explicit frmMenu(FormHost& host);
 
 protected:
     void Bind() override;

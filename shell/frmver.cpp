@@ -28,7 +28,7 @@ constexpr ControlDesign kControls[] = {
 const WindowDesign frmVer::kDesign{WindowId::frmVer, "frmVer", "バージョン情報", 3570, 2055, MenuBarKind::None,
                                    kControls};
 
-frmVer::frmVer(Shell& shell) : Form(shell, kDesign) {}
+frmVer::frmVer(FormHost& host) : Form(host, kDesign) {}
 
 QFont frmVer::TitleFont()
 {
@@ -62,7 +62,7 @@ void frmVer::Bind()
             palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);
     }
-    connect(cmdRtn, &QPushButton::clicked, this, [this] { shell_.SwitchWindow(*this, WindowId::frmMenu); });
+    connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
 }
 
 void frmVer::Load()

@@ -14,7 +14,7 @@ class frmVer final : public Form {
 
 public:
     static const WindowDesign kDesign;
-    explicit frmVer(Shell& shell);
+    explicit frmVer(FormHost& host);
 
     // The face of Label1's title, with Japanese fallbacks of the same style.
     static QFont TitleFont();

@@ -2,7 +2,7 @@
 // and leaving after the exit question.
 #pragma once
 
-#include "design.h"
+#include "formhost.h"
 
 #include <QObject>
 
@@ -19,7 +19,7 @@ class Shell;
 
 using FormFactory = std::function<std::unique_ptr<Form>(Shell&)>;
 
-class Shell : public QObject {
+class Shell : public QObject, public FormHost {
     Q_OBJECT
 
 public:
@@ -30,16 +30,9 @@ public:
     // Shows the startup window frmMenu.
     void Start();
 
-    // Shows target (which loads it), then unloads from. Called from one of
-    // from's own handlers, as its last step.
-    void SwitchWindow(Form& from, WindowId target);
-
-    // Asks 終わるのかい？; OK ends the program, anything else changes nothing.
-    void ConfirmExit();
-
-    // Whether the user's last press was a key rather than the mouse: a
-    // window opened from the keyboard shows its focus at once.
-    bool LastInputWasKeyboard() const { return lastInputWasKeyboard_; }
+    void SwitchWindow(Form& from, WindowId target) override;
+    void ConfirmExit() override;
+    bool LastInputWasKeyboard() const override { return lastInputWasKeyboard_; }
 
     // The instance of a window, made the first time it is asked for.
     Form& Instance(WindowId id);

@@ -28,7 +28,7 @@ constexpr ControlDesign kControls[] = {
 const WindowDesign frmHizume::kDesign{WindowId::frmHizume, "frmHizume", "ひづめっこ", 3570, 1770,
                                       MenuBarKind::ToolMenu, kControls};
 
-frmHizume::frmHizume(Shell& shell) : Form(shell, kDesign) {}
+frmHizume::frmHizume(FormHost& host) : Form(host, kDesign) {}
 
 void frmHizume::Bind()
 {

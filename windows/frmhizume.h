@@ -17,7 +17,7 @@ class frmHizume final : public Form {
 
 public:
     static const WindowDesign kDesign;
-    explicit frmHizume(Shell& shell);
+    explicit frmHizume(FormHost& host);
 
 protected:
     void Bind() override;

@@ -24,7 +24,7 @@ constexpr ControlDesign kControls[] = {
 const WindowDesign frmKazoe::kDesign{WindowId::frmKazoe, "frmKazoe", "かぞえっこ", 3570, 1770,
                                      MenuBarKind::ToolMenu, kControls};
 
-frmKazoe::frmKazoe(Shell& shell) : Form(shell, kDesign) {}
+frmKazoe::frmKazoe(FormHost& host) : Form(host, kDesign) {}
 
 void frmKazoe::Bind()
 {

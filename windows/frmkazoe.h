@@ -16,7 +16,7 @@ class frmKazoe final : public Form {
 
 public:
     static const WindowDesign kDesign;
-    explicit frmKazoe(Shell& shell);
+    explicit frmKazoe(FormHost& host);
 
 protected:
     void Bind() override;

@@ -28,7 +28,7 @@ constexpr ControlDesign kControls[] = {
 const WindowDesign frmKujiran::kDesign{WindowId::frmKujiran, "frmKujiran", "くじらん", 3570, 1770,
                                        MenuBarKind::ToolMenu, kControls};
 
-frmKujiran::frmKujiran(Shell& shell) : Form(shell, kDesign) {}
+frmKujiran::frmKujiran(FormHost& host) : Form(host, kDesign) {}
 
 void frmKujiran::Bind()
 {

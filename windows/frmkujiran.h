@@ -17,7 +17,7 @@ class frmKujiran final : public Form {
 
 public:
     static const WindowDesign kDesign;
-    explicit frmKujiran(Shell& shell);
+    explicit frmKujiran(FormHost& host);
 
 protected:
     void Bind() override;

@@ -1,13 +1,11 @@
 #include "form.h"
 
-#include "shell.h"
-
 #include <QAction>
 #include <QRadioButton>
 
 namespace hirameki {
 
-Form::Form(Shell& shell, const WindowDesign& design) : shell_(shell), design_(design) {}
+Form::Form(FormHost& host, const WindowDesign& design) : host_(host), design_(design) {}
 
 Form::~Form()
 {
@@ -28,7 +26,7 @@ void Form::Show()
     // Opened from the keyboard, the window shows where the focus is at once;
     // opened by the mouse, from the first key that moves the focus (Qt's
     // rule). Showing clears the mark, so it is set afterwards.
-    if (shell_.LastInputWasKeyboard())
+    if (host_.LastInputWasKeyboard())
         window_->setAttribute(Qt::WA_KeyboardFocusChange);
     FocusFirstControl();
     window_->activateWindow();
@@ -85,11 +83,11 @@ void Form::BindMenuBar()
         if (!item->isEnabled())
             continue;
         if (item->objectName() == QLatin1String("Men_End"))
-            connect(item, &QAction::triggered, this, [this] { shell_.ConfirmExit(); });
+            connect(item, &QAction::triggered, this, [this] { host_.ConfirmExit(); });
         for (const auto& s : switches)
             if (item->objectName() == QLatin1String(s.name))
                 connect(item, &QAction::triggered, this,
-                        [this, target = s.target] { shell_.SwitchWindow(*this, target); });
+                        [this, target = s.target] { host_.SwitchWindow(*this, target); });
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design.h"
+#include "formhost.h"
 
 #include <QMainWindow>
 #include <QObject>
@@ -10,13 +11,11 @@
 
 namespace hirameki {
 
-class Shell;
-
 class Form : public QObject {
     Q_OBJECT
 
 public:
-    Form(Shell& shell, const WindowDesign& design);
+    Form(FormHost& host, const WindowDesign& design);
     ~Form() override;
 
     WindowId id() const { return design_.id; }
@@ -49,10 +48,10 @@ protected:
         return control;
     }
 
-    // Connects the menu bar items every window shares to the shell.
+    // Connects the menu bar items every window shares to the host.
     void BindMenuBar();
 
-    Shell& shell_;
+    FormHost& host_;
 
 private:
     [[noreturn]] void MissingControl(const char* className, const char* name) const;

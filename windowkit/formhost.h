@@ -1,0 +1,30 @@
+// What a window asks of the program that owns it.
+#pragma once
+
+#include "design.h"
+
+namespace hirameki {
+
+class Form;
+
+class FormHost {
+public:
+    // Whether the user's last press was a key rather than the mouse: a
+    // window opened from the keyboard shows its focus at once.
+    virtual bool LastInputWasKeyboard() const = 0;
+
+    // Shows target (which loads it), then unloads from. Called from one of
+    // from's own handlers, as its last step.
+    virtual void SwitchWindow(Form& from, WindowId target) = 0;
+
+    // Asks 終わるのかい？; OK ends the program, anything else changes nothing.
+    virtual void ConfirmExit() = 0;
+
+protected:
+    FormHost() = default;
+    ~FormHost() = default;
+    FormHost(const FormHost&) = default;
+    FormHost& operator=(const FormHost&) = default;
+};
+
+}  // namespace hirameki
