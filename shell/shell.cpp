@@ -10,6 +10,17 @@
 
 namespace hirameki {
 
+namespace {
+// The items of the windows' menu bar: name, caption and the window each opens.
+constexpr MenuItemDesign kMenuItems[] = {
+    {MenuTitle::Menu, "Men_Hizume", "ひづめっこ", WindowId::frmHizume},
+    {MenuTitle::Menu, "Men_Kujiran", "くじらん", WindowId::frmKujiran},
+    {MenuTitle::Menu, "Men_Kazoe", "かぞえっこ", WindowId::frmKazoe},
+    {MenuTitle::Menu, "Men_End", "終了", std::nullopt},
+    {MenuTitle::Help, "Men_Ver", "バージョン情報", WindowId::frmVer},
+};
+}  // namespace
+
 Shell::Shell(std::map<WindowId, FormFactory> toolWindows) : factories_(std::move(toolWindows))
 {
     factories_[WindowId::frmMenu] = [](Shell& s) { return std::make_unique<frmMenu>(s); };
@@ -55,6 +66,11 @@ std::vector<Form*> Shell::LoadedForms() const
         if (form && form->isLoaded())
             loaded.push_back(form.get());
     return loaded;
+}
+
+std::span<const MenuItemDesign> Shell::MenuItems() const
+{
+    return kMenuItems;
 }
 
 void Shell::SwitchWindow(Form& from, WindowId target)

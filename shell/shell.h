@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formhost.h"
+#include "windowid.h"
 
 #include <QObject>
 
@@ -30,6 +31,7 @@ public:
     // Shows the startup window frmMenu.
     void Start();
 
+    std::span<const MenuItemDesign> MenuItems() const override;
     void SwitchWindow(Form& from, WindowId target) override;
     void ConfirmExit() override;
     bool LastInputWasKeyboard() const override { return lastInputWasKeyboard_; }

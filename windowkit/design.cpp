@@ -19,24 +19,10 @@
 #include <QStyleOption>
 
 #include <algorithm>
-#include <optional>
 
 namespace hirameki {
 
 namespace {
-
-struct MenuItemDesign {
-    const char* name;
-    const char* caption;
-    std::optional<WindowId> tool;  // the tool it opens; none for 終了
-};
-
-constexpr MenuItemDesign kToolItems[] = {
-    {"Men_Hizume", "ひづめっこ", WindowId::frmHizume},
-    {"Men_Kujiran", "くじらん", WindowId::frmKujiran},
-    {"Men_Kazoe", "かぞえっこ", WindowId::frmKazoe},
-    {"Men_End", "終了", std::nullopt},
-};
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption)
 {
@@ -78,23 +64,27 @@ QStyle* MenuBarStyle()
     return style;
 }
 
-void BuildMenuBar(QMainWindow* window, const WindowDesign& design)
+void BuildMenuBar(QMainWindow* window, const WindowDesign& design, std::span<const MenuItemDesign> items)
 {
     if (design.menuBar == MenuBarKind::None)
         return;
     window->menuBar()->setStyle(MenuBarStyle());
     QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8("メニュー"));
     menu->setObjectName(QStringLiteral("Men_Men"));
-    for (const MenuItemDesign& d : kToolItems) {
+    for (const MenuItemDesign& d : items) {
+        if (d.title != MenuTitle::Menu)
+            continue;
         QAction* item = AddItem(menu, d.name, d.caption);
         // A tool window cannot switch to itself: its own item stays greyed.
-        if (design.menuBar == MenuBarKind::ToolMenu && d.tool == design.id)
+        if (design.menuBar == MenuBarKind::ToolMenu && d.target == design.id)
             item->setEnabled(false);
     }
     if (design.menuBar == MenuBarKind::MainMenu) {
         QMenu* help = window->menuBar()->addMenu(QString::fromUtf8("ヘルプ"));
         help->setObjectName(QStringLiteral("Men_Help"));
-        AddItem(help, "Men_Ver", "バージョン情報");
+        for (const MenuItemDesign& d : items)
+            if (d.title == MenuTitle::Help)
+                AddItem(help, d.name, d.caption);
     }
 }
 
@@ -201,7 +191,7 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
     return controls;
 }
 
-QMainWindow* BuildWindow(const WindowDesign& design)
+QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
 {
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -212,7 +202,7 @@ QMainWindow* BuildWindow(const WindowDesign& design)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
     window->setCentralWidget(client);
-    BuildMenuBar(window, design);
+    BuildMenuBar(window, design, menuItems);
 
     // Controls are made in tab order: that is Qt's natural focus chain, and
     // setTabOrder on neighbours that start out swapped can lose one of them.

@@ -5,7 +5,7 @@
 
 #include "twips.h"
 
-#include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,8 +13,9 @@ class QMainWindow;
 
 namespace hirameki {
 
-enum class WindowId { frmMenu, frmHizume, frmKujiran, frmKazoe, frmVer };  // frmVer stays last
-inline constexpr std::size_t kWindowCount = static_cast<std::size_t>(WindowId::frmVer) + 1;
+// One of the program's windows. The program lists them; the kit only tells
+// them apart.
+enum class WindowId;
 
 enum class ControlKind {
     Label,         // left and top aligned, wraps at word boundaries
@@ -40,6 +41,19 @@ enum class MenuBarKind {
     ToolMenu,  // メニュー with the window's own tool item disabled
 };
 
+enum class MenuTitle {
+    Menu,  // メニュー
+    Help,  // ヘルプ, on the main menu only
+};
+
+// An item of the menu bar the windows share.
+struct MenuItemDesign {
+    MenuTitle title;
+    const char* name;
+    const char* caption;
+    std::optional<WindowId> target;  // the window it opens; none for 終了, which asks first
+};
+
 struct WindowDesign {
     WindowId id;
     const char* name;
@@ -49,8 +63,9 @@ struct WindowDesign {
     std::span<const ControlDesign> controls;
 };
 
-// The on-screen window with every control of the design, not yet shown.
-QMainWindow* BuildWindow(const WindowDesign& design);
+// The on-screen window with every control of the design and, if it has a
+// menu bar, those of the menu items, not yet shown.
+QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems);
 
 // The design's controls sorted by tab position.
 std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design);

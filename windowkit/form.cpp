@@ -15,7 +15,7 @@ Form::~Form()
 void Form::Show()
 {
     if (!isLoaded()) {
-        window_ = BuildWindow(design_);
+        window_ = BuildWindow(design_, host_.MenuItems());
         // Closing through the frame unloads the window; with no window left,
         // Qt ends the program.
         window_->setAttribute(Qt::WA_DeleteOnClose);
@@ -69,25 +69,19 @@ void Form::MissingControl(const char* className, const char* name) const
 
 void Form::BindMenuBar()
 {
-    const struct {
-        const char* name;
-        WindowId target;
-    } switches[] = {
-        {"Men_Hizume", WindowId::frmHizume},
-        {"Men_Kujiran", WindowId::frmKujiran},
-        {"Men_Kazoe", WindowId::frmKazoe},
-        {"Men_Ver", WindowId::frmVer},
-    };
     // Binds the items this window's menu bar has; a disabled item gets no handler.
     for (QAction* item : window_->findChildren<QAction*>()) {
         if (!item->isEnabled())
             continue;
-        if (item->objectName() == QLatin1String("Men_End"))
-            connect(item, &QAction::triggered, this, [this] { host_.ConfirmExit(); });
-        for (const auto& s : switches)
-            if (item->objectName() == QLatin1String(s.name))
+        for (const MenuItemDesign& d : host_.MenuItems()) {
+            if (item->objectName() != QLatin1String(d.name))
+                continue;
+            if (d.target)
                 connect(item, &QAction::triggered, this,
-                        [this, target = s.target] { host_.SwitchWindow(*this, target); });
+                        [this, target = *d.target] { host_.SwitchWindow(*this, target); });
+            else
+                connect(item, &QAction::triggered, this, [this] { host_.ConfirmExit(); });
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "design.h"
 
+#include <span>
+
 namespace hirameki {
 
 class Form;
@@ -12,6 +14,9 @@ public:
     // Whether the user's last press was a key rather than the mouse: a
     // window opened from the keyboard shows its focus at once.
     virtual bool LastInputWasKeyboard() const = 0;
+
+    // The items of the menu bar the windows share, each with what it does.
+    virtual std::span<const MenuItemDesign> MenuItems() const = 0;
 
     // Shows target (which loads it), then unloads from. Called from one of
     // from's own handlers, as its last step.
