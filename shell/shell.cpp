@@ -6,7 +6,6 @@
 #include "messagebox.h"
 
 #include <QApplication>
-#include <QEvent>
 
 namespace hirameki {
 
@@ -25,23 +24,6 @@ Shell::Shell(std::map<WindowId, FormFactory> toolWindows) : factories_(std::move
 {
     factories_[WindowId::frmMenu] = [](Shell& s) { return std::make_unique<frmMenu>(s); };
     factories_[WindowId::frmVer] = [](Shell& s) { return std::make_unique<frmVer>(s); };
-    QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool Shell::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        lastInputWasKeyboard_ = true;
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::TouchBegin:
-        lastInputWasKeyboard_ = false;
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 Shell::~Shell() = default;

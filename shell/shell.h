@@ -2,6 +2,7 @@
 // and leaving after the exit question.
 #pragma once
 
+#include "focus.h"
 #include "formhost.h"
 #include "windowid.h"
 
@@ -34,7 +35,7 @@ public:
     std::span<const MenuItemDesign> MenuItems() const override;
     void SwitchWindow(Form& from, WindowId target) override;
     void ConfirmExit() override;
-    bool LastInputWasKeyboard() const override { return lastInputWasKeyboard_; }
+    bool LastInputWasKeyboard() const override { return lastInput_.WasKeyboard(); }
 
     // The instance of a window, made the first time it is asked for.
     Form& Instance(WindowId id);
@@ -44,12 +45,9 @@ signals:
     // The exit question was answered OK: every window is gone.
     void ended();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     std::map<WindowId, FormFactory> factories_;
-    bool lastInputWasKeyboard_ = false;
+    LastInputWatch lastInput_;
     std::array<std::unique_ptr<Form>, kWindowCount> forms_;
 };
 

@@ -1,11 +1,11 @@
 #include "design.h"
 
+#include "focus.h"
 #include "twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -87,40 +87,6 @@ void BuildMenuBar(QMainWindow* window, const WindowDesign& design, std::span<con
                 AddItem(help, d.name, d.caption);
     }
 }
-
-// The options of a window form one group and one tab stop, and that stop is
-// the selected option: Tab and Shift+Tab land on the selection, the arrows
-// move within the group. (Qt gives the stop to whichever option last had the
-// focus, which may be one the user never chose.)
-class OptionGroupTabStop final : public QObject {
-public:
-    explicit OptionGroupTabStop(QWidget* client) : QObject(client), client_(client)
-    {
-        for (QRadioButton* option : client->findChildren<QRadioButton*>()) {
-            connect(option, &QAbstractButton::toggled, this, &OptionGroupTabStop::Follow);
-            option->installEventFilter(this);
-        }
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            Follow();
-        return false;
-    }
-
-private:
-    void Follow()
-    {
-        const auto options = client_->findChildren<QRadioButton*>();
-        if (std::none_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
-            return;
-        for (QRadioButton* o : options)
-            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
-    }
-
-    QWidget* client_;
-};
 
 QWidget* BuildControl(const ControlDesign& d, QWidget* client)
 {
@@ -216,7 +182,7 @@ QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDes
         previous = w;
     }
 
-    new OptionGroupTabStop(client);
+    MakeOptionsOneTabStop(client);
 
     // Fixed frame: the window is exactly the client area plus its menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);

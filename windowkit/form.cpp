@@ -1,7 +1,8 @@
 #include "form.h"
 
+#include "focus.h"
+
 #include <QAction>
-#include <QRadioButton>
 
 namespace hirameki {
 
@@ -23,33 +24,8 @@ void Form::Show()
         Load();
     }
     window_->show();
-    // Opened from the keyboard, the window shows where the focus is at once;
-    // opened by the mouse, from the first key that moves the focus (Qt's
-    // rule). Showing clears the mark, so it is set afterwards.
-    if (host_.LastInputWasKeyboard())
-        window_->setAttribute(Qt::WA_KeyboardFocusChange);
-    FocusFirstControl();
+    FocusOnShow(window_, design_, host_.LastInputWasKeyboard());
     window_->activateWindow();
-}
-
-void Form::FocusFirstControl()
-{
-    // The first control in tab order that can take the focus; where that is
-    // an option, the selected option of its group.
-    for (const ControlDesign* d : InTabOrder(design_)) {
-        auto* w = Control<QWidget>(d->name);
-        if (!w->isVisibleTo(window_) || !w->isEnabled())
-            continue;
-        if (qobject_cast<QRadioButton*>(w)) {
-            for (auto* option : w->parentWidget()->findChildren<QRadioButton*>())
-                if (option->isChecked())
-                    w = option;
-        } else if (!(w->focusPolicy() & Qt::TabFocus)) {
-            continue;
-        }
-        w->setFocus(Qt::TabFocusReason);
-        return;
-    }
 }
 
 void Form::Unload()

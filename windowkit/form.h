@@ -55,7 +55,6 @@ protected:
 
 private:
     [[noreturn]] void MissingControl(const char* className, const char* name) const;
-    void FocusFirstControl();
 
     const WindowDesign& design_;
     QPointer<QMainWindow> window_;

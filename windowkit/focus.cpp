@@ -1,0 +1,104 @@
+#include "focus.h"
+
+#include "design.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace hirameki {
+
+namespace {
+
+// The options of a window form one group and one tab stop, and that stop is
+// the selected option: Tab and Shift+Tab land on the selection, the arrows
+// move within the group. (Qt gives the stop to whichever option last had the
+// focus, which may be one the user never chose.)
+class OptionGroupTabStop final : public QObject {
+public:
+    explicit OptionGroupTabStop(QWidget* client) : QObject(client), client_(client)
+    {
+        for (QRadioButton* option : client->findChildren<QRadioButton*>()) {
+            connect(option, &QAbstractButton::toggled, this, &OptionGroupTabStop::Follow);
+            option->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            Follow();
+        return false;
+    }
+
+private:
+    void Follow()
+    {
+        const auto options = client_->findChildren<QRadioButton*>();
+        if (std::none_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
+            return;
+        for (QRadioButton* o : options)
+            o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+    }
+
+    QWidget* client_;
+};
+
+}  // namespace
+
+LastInputWatch::LastInputWatch()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool LastInputWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyboard_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        keyboard_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MakeOptionsOneTabStop(QWidget* client)
+{
+    new OptionGroupTabStop(client);
+}
+
+void FocusOnShow(QMainWindow* window, const WindowDesign& design, bool openedFromKeyboard)
+{
+    // Opened from the keyboard, the window shows where the focus is at once;
+    // opened by the mouse, from the first key that moves the focus (Qt's
+    // rule). Showing clears the mark, so it is set afterwards.
+    if (openedFromKeyboard)
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+
+    // The first control in tab order that can take the focus; where that is
+    // an option, the selected option of its group.
+    for (const ControlDesign* d : InTabOrder(design)) {
+        auto* w = window->findChild<QWidget*>(QString::fromLatin1(d->name));
+        if (!w || !w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        if (qobject_cast<QRadioButton*>(w)) {
+            for (auto* option : w->parentWidget()->findChildren<QRadioButton*>())
+                if (option->isChecked())
+                    w = option;
+        } else if (!(w->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+}  // namespace hirameki

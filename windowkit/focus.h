@@ -1,0 +1,36 @@
+// Where the focus goes in the program's windows, and when it shows.
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+class QMainWindow;
+class QWidget;
+
+namespace hirameki {
+
+struct WindowDesign;
+
+// Follows, for the whole application, whether the user's last press was a
+// key rather than the mouse or a touch.
+class LastInputWatch final : public QObject {
+public:
+    LastInputWatch();
+    bool WasKeyboard() const { return keyboard_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyboard_ = false;
+};
+
+// The options built on client become one group and one tab stop: the
+// selected option.
+void MakeOptionsOneTabStop(QWidget* client);
+
+// For a window just shown: the focus goes to the first control in tab order
+// that can take it, and a window opened from the keyboard shows it at once.
+void FocusOnShow(QMainWindow* window, const WindowDesign& design, bool openedFromKeyboard);
+
+}  // namespace hirameki
