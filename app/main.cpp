@@ -1,7 +1,9 @@
 // ひらめきトリオ: the main menu opens first; the program ends with its last
 // window or on 終了.
 #include "application.h"
+#include "platform.h"
 #include "shell.h"
+#include "startupguard.h"
 #include "toolwindows.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "centring.h"
 #include "frmhizume.h"
 #include "gui_harness.h"
+#include "platform.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace hirameki {
+
+// The window system to ask Qt for before QApplication is made, or empty to
+// leave Qt's own choice. In a Wayland session that also offers X (XWayland),
+// X: a Wayland compositor places every window itself and ignores the position
+// the program gives, so the windows would not open centred. A platform the
+// user chose (QT_QPA_PLATFORM, -platform) is always kept.
+QByteArray PlatformToRequest(const QByteArray& chosenPlatform, bool platformArgument, bool waylandSession,
+                             bool xDisplay);
+
+// Asks Qt for that window system for this run (sets QT_QPA_PLATFORM).
+void RequestPlatform(int argc, char* argv[]);
+
+}  // namespace hirameki

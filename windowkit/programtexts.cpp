@@ -1,0 +1,61 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstring>
+
+namespace hirameki {
+
+namespace {
+// Japanese for the toolkit texts that the program's windows and boxes show,
+// as Qt's own translation gives them.
+class ProgramTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (!context || !source)
+            return {};
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* japanese;
+        } texts[] = {
+            {"QPlatformTheme", "OK", "OK"},
+            {"QPlatformTheme", "Cancel", "キャンセル"},
+            {"QLineEdit", "&Undo", "元に戻す(&U)"},
+            {"QLineEdit", "&Redo", "やり直す(&R)"},
+            {"QLineEdit", "Cu&t", "切り取り(&T)"},
+            {"QLineEdit", "&Copy", "コピー(&C)"},
+            {"QLineEdit", "&Paste", "貼り付け(&P)"},
+            {"QLineEdit", "Delete", "削除"},
+            {"QLineEdit", "Select All", "すべてを選択"},
+        };
+        for (const auto& t : texts)
+            if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+                return QString::fromUtf8(t.japanese);
+        return {};
+    }
+};
+}  // namespace
+
+void InstallProgramTexts(QApplication& app)
+{
+    // Qt's own Japanese texts where they are installed, and over them the few
+    // that the program's windows show (the exit question's buttons, the result
+    // boxes' menu), so that these read the same whatever the locale and
+    // whether Qt's translations are there or not.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+    QApplication::installTranslator(new ProgramTexts(&app));
+}
+
+}  // namespace hirameki
