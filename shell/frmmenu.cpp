@@ -1,7 +1,7 @@
 #include "frmmenu.h"
 
 #include "centring.h"
-#include "shell.h"
+#include "windowid.h"
 
 namespace hirameki {
 

@@ -3,7 +3,7 @@
 #include "centring.h"
 #include "contrast.h"
 #include "fonts.h"
-#include "shell.h"
+#include "windowid.h"
 
 namespace hirameki {
 

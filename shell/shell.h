@@ -32,6 +32,7 @@ public:
     // Shows the startup window frmMenu.
     void Start();
 
+    // What the windows ask of the program (FormHost).
     std::span<const MenuItemDesign> MenuItems() const override;
     void SwitchWindow(Form& from, WindowId target) override;
     void ConfirmExit() override;

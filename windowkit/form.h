@@ -1,4 +1,4 @@
-// One of the program's five windows. The instance lives for the whole run; its
+// One of the program's windows. The instance lives for the whole run; its
 // on-screen window and controls exist only while it is loaded.
 #pragma once
 

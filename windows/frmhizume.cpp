@@ -3,7 +3,7 @@
 #include "centring.h"
 #include "horses.h"
 #include "messagebox.h"
-#include "shell.h"
+#include "windowid.h"
 
 namespace hirameki {
 

@@ -2,7 +2,7 @@
 
 #include "centring.h"
 #include "numbers.h"
-#include "shell.h"
+#include "windowid.h"
 
 namespace hirameki {
 

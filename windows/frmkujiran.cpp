@@ -3,7 +3,7 @@
 #include "centring.h"
 #include "listtokenlist.h"
 #include "lotto.h"
-#include "shell.h"
+#include "windowid.h"
 
 namespace hirameki {
 
