@@ -5,7 +5,9 @@
 #include "gui_harness.h"
 #include "platform.h"
 
+#include <QAccessible>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -602,10 +604,41 @@ void ShellTest::realExitBox()
     QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    // The program's Japanese texts, whatever the locale and whether Qt's
-    // translations are installed.
-    QCOMPARE(box->button(QMessageBox::Ok)->text(), u"OK"_s);
-    QCOMPARE(box->button(QMessageBox::Cancel)->text(), u"キャンセル"_s);
+    // The program's own button texts and order, whatever the desktop's theme
+    // (HIRAMEKI_THEME names the one this run was started under), the locale
+    // and whether Qt's translations are installed: read off the buttons as
+    // they stand on the screen and as assistive technologies name them.
+    const QByteArray theme = qgetenv("HIRAMEKI_THEME");
+    if (theme == "gnome" || theme == "gtk3") {
+        // The theme really is in force: Qt's own buttons take its texts.
+        QDialogButtonBox plain(QDialogButtonBox::Ok);
+        QVERIFY2(plain.button(QDialogButtonBox::Ok)->text().contains(u'&'),
+                 qPrintable(plain.button(QDialogButtonBox::Ok)->text()));
+    }
+    const struct {
+        const char* text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QStringList shown;  // left to right
+    } boxes[] = {
+        {"終わるのかい？", QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel, {u"OK"_s, u"キャンセル"_s}},
+        {"頭数選択しぃやｺﾞﾙｧ!", QMessageBox::Critical, QMessageBox::Ok, {u"OK"_s}},
+    };
+    for (const auto& b : boxes) {
+        auto shownBox = MessageBoxes::Build(nullptr, QString::fromUtf8(b.text), b.icon, b.buttons, QMessageBox::Ok);
+        shownBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shownBox.get()));
+        auto buttons = shownBox->findChildren<QPushButton*>();
+        std::sort(buttons.begin(), buttons.end(), [](auto* l, auto* r) { return l->x() < r->x(); });
+        QStringList texts, names;
+        for (QPushButton* button : buttons) {
+            texts << button->text();
+            names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        }
+        QCOMPARE(texts, b.shown);
+        QCOMPARE(names, b.shown);
+        QCOMPARE(shownBox->defaultButton(), buttons.front());
+    }
     // Nothing to minimise or maximise, and wide enough for a window manager's
     // larger bold title font beside its buttons.
     QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

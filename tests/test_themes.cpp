@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "gui_harness.h"
 #include "palettes.h"
+#include "style.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -115,7 +116,7 @@ void ThemesTest::everyTextIsReadable()
     QFETCH(int, window);
     // Windows' own style draws Windows' themed buttons and menus whatever the
     // palette: there a dark or high-contrast look comes from Windows itself.
-    if (QApplication::style()->name() == u"windowsvista"_s && palette.color(QPalette::Window).lightness() < 128)
+    if (PlatformStyleName() == u"windowsvista"_s && palette.color(QPalette::Window).lightness() < 128)
         QSKIP("the Windows style follows Windows' theme, not a palette");
     QApplication::setPalette(palette);
     Harness h;

@@ -5,6 +5,7 @@ namespace hirameki {
 void SetUpApplication(QApplication& app)
 {
     SetProgramIdentity();
+    SetProgramStyle();
     SetProgramFont();
     InstallProgramTexts(app);
 }

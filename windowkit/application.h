@@ -11,6 +11,10 @@ void SetUpApplication(QApplication& app);
 // The names that tie the running windows to their desktop entry, and the icon.
 void SetProgramIdentity();
 
+// Fusion (Windows' own style there), under the program's own boundaries and
+// button order, whatever the desktop's theme sets.
+void SetProgramStyle();
+
 // The UI font, fitted to the design's lines.
 void SetProgramFont();
 

@@ -4,7 +4,6 @@
 #include "twips.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -12,11 +11,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 
 #include <algorithm>
 
@@ -31,44 +27,10 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption)
     return item;
 }
 
-// The window's style, except that a menu title chosen from the keyboard (Alt,
-// then the arrows) is drawn highlighted, as an open menu's title is: Fusion
-// and similar styles show nothing until a menu opens.
-class KeyboardMenuTitleStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-                QStyleOptionMenuItem chosen = *item;
-                chosen.state |= State_Sunken;
-                QProxyStyle::drawControl(element, &chosen, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
-
-QStyle* MenuBarStyle()
-{
-    // One for the run, on the application's own style, owned by the application.
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new KeyboardMenuTitleStyle(QApplication::style()->name());
-        style->setParent(QCoreApplication::instance());
-    }
-    return style;
-}
-
 void BuildMenuBar(QMainWindow* window, const WindowDesign& design, std::span<const MenuItemDesign> items)
 {
     if (design.menuBar == MenuBarKind::None)
         return;
-    window->menuBar()->setStyle(MenuBarStyle());
     QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8("メニュー"));
     menu->setObjectName(QStringLiteral("Men_Men"));
     for (const MenuItemDesign& d : items) {

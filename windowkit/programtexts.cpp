@@ -9,8 +9,8 @@
 namespace hirameki {
 
 namespace {
-// Japanese for the toolkit texts that the program's windows and boxes show,
-// as Qt's own translation gives them.
+// Japanese for the toolkit texts of the result boxes' menu, as Qt's own
+// translation gives them.
 class ProgramTexts final : public QTranslator {
 public:
     using QTranslator::QTranslator;
@@ -28,8 +28,6 @@ public:
             const char* source;
             const char* japanese;
         } texts[] = {
-            {"QPlatformTheme", "OK", "OK"},
-            {"QPlatformTheme", "Cancel", "キャンセル"},
             {"QLineEdit", "&Undo", "元に戻す(&U)"},
             {"QLineEdit", "&Redo", "やり直す(&R)"},
             {"QLineEdit", "Cu&t", "切り取り(&T)"},
@@ -48,10 +46,10 @@ public:
 
 void InstallProgramTexts(QApplication& app)
 {
-    // Qt's own Japanese texts where they are installed, and over them the few
-    // that the program's windows show (the exit question's buttons, the result
-    // boxes' menu), so that these read the same whatever the locale and
-    // whether Qt's translations are there or not.
+    // Qt's own Japanese texts where they are installed, and over them the
+    // result boxes' menu, so that it reads the same whatever the locale and
+    // whether Qt's translations are there or not. (The message boxes set
+    // their buttons' texts themselves.)
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);

@@ -1,0 +1,34 @@
+// The program's look on top of the platform's style: what the design fixes is
+// drawn the same whatever the desktop's theme says.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace hirameki {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    // On a fresh instance of the style of that name (the platform's own).
+    explicit ProgramStyle(const QString& baseStyleName);
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+};
+
+// The name of the platform style beneath the program's own ("fusion", "windowsvista").
+QString PlatformStyleName();
+
+// The colour of a control's boundary (an option's ring, a box's frame, a
+// button's border) on that palette: the style's own where a user can see it
+// against the window, else the nearest step towards the text colour that can.
+QColor BoundaryColour(const QPalette& palette, const QColor& styleOwn);
+
+}  // namespace hirameki
