@@ -1,6 +1,8 @@
 // Every text of the five windows and both message boxes can be read under a
 // light, a dark and a high-contrast palette: measured on the rendered pixels,
-// the ink of each text against its own background reaches 4.5 : 1.
+// the ink of each text against its own background reaches 4.5 : 1, and every
+// boundary a user needs to find a control by (an option's ring, a box's
+// frame, a button's border) reaches 3 : 1 against the window.
 #include "contrast.h"
 #include "gui_harness.h"
 #include "palettes.h"
@@ -78,6 +80,39 @@ std::vector<std::pair<QString, QRect>> TextAreas(QWidget* w)
     return areas;
 }
 
+// How well the boundary of a control stands out from the window around it,
+// on each of its four sides: the best contrast to the window colour among
+// the two outermost pixels across the middle of that side. For an option,
+// the sides of its ring; for a box or a button, of its frame.
+std::vector<std::pair<QString, double>> BoundaryContrasts(QWidget* w)
+{
+    QRect area = w->rect();
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        area = w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    }
+    const QImage image = w->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect r(area.topLeft() * scale, area.size() * scale);
+    const QColor window = w->palette().color(QPalette::Window);
+    const int band = std::max(2, int(2 * scale));
+    auto best = [&](QPoint from, QPoint step) {
+        double most = 1.0;
+        for (int i = 0; i < band; ++i) {
+            const QPoint p = from + step * i;
+            if (image.rect().contains(p))
+                most = std::max(most, ContrastRatio(image.pixelColor(p), window));
+        }
+        return most;
+    };
+    const QPoint mid = r.center();
+    return {{u"top"_s, best({mid.x(), r.top()}, {0, 1})},
+            {u"bottom"_s, best({mid.x(), r.bottom()}, {0, -1})},
+            {u"left"_s, best({r.left(), mid.y()}, {1, 0})},
+            {u"right"_s, best({r.right(), mid.y()}, {-1, 0})}};
+}
+
 }  // namespace
 
 class ThemesTest : public QObject {
@@ -88,10 +123,13 @@ private slots:
     void cleanupTestCase();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
+    void everyBoundaryIsVisible_data() { everyTextIsReadable_data(); }
+    void everyBoundaryIsVisible();
 
 private:
-    // The lowest contrast met under each palette, and where.
-    std::map<QString, std::pair<double, QString>> lowest_;
+    // The lowest contrast met under each palette, and where: of texts, and
+    // of boundaries.
+    std::map<QString, std::pair<double, QString>> lowest_, lowestBoundary_;
 };
 
 void ThemesTest::everyTextIsReadable_data()
@@ -109,26 +147,28 @@ void ThemesTest::everyTextIsReadable_data()
     }
 }
 
-void ThemesTest::everyTextIsReadable()
-{
-    QFETCH(QString, paletteName);
-    QFETCH(QPalette, palette);
-    QFETCH(int, window);
-    // Windows' own style draws Windows' themed buttons and menus whatever the
-    // palette: there a dark or high-contrast look comes from Windows itself.
-    if (PlatformStyleName() == u"windowsvista"_s && palette.color(QPalette::Window).lightness() < 128)
-        QSKIP("the Windows style follows Windows' theme, not a palette");
-    QApplication::setPalette(palette);
+// Shows the window or box of a row under its palette, with a field size and
+// a pick on it, and lists its widgets.
+struct Shown {
     Harness h;
-    std::vector<QWidget*> widgets;
     std::unique_ptr<QMessageBox> box;
+    std::vector<QWidget*> widgets;
+};
+
+static bool ShowRow(Shown& shown, const QPalette& palette, int window)
+{
+    QApplication::setPalette(palette);
+    Harness& h = shown.h;
+    std::vector<QWidget*>& widgets = shown.widgets;
+    std::unique_ptr<QMessageBox>& box = shown.box;
     if (window < 0) {
         box = window == -1 ? MessageBoxes::Build(nullptr, u"終わるのかい？"_s, QMessageBox::Question,
                                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
                            : MessageBoxes::Build(nullptr, u"頭数選択しぃやｺﾞﾙｧ!"_s, QMessageBox::Critical,
                                                  QMessageBox::Ok, QMessageBox::Ok);
         box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        if (!QTest::qWaitForWindowExposed(box.get()))
+            return false;
         for (QWidget* w : box->findChildren<QWidget*>())
             widgets.push_back(w);
     } else {
@@ -142,8 +182,28 @@ void ThemesTest::everyTextIsReadable()
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>())
             widgets.push_back(w);
     }
+    return true;
+}
+
+// Windows' own style draws Windows' themed buttons and menus whatever the
+// palette: there a dark or high-contrast look comes from Windows itself.
+static bool FollowsWindowsTheme(const QPalette& palette)
+{
+    return PlatformStyleName() == u"windowsvista"_s && palette.color(QPalette::Window).lightness() < 128;
+}
+
+void ThemesTest::everyTextIsReadable()
+{
+    QFETCH(QString, paletteName);
+    QFETCH(QPalette, palette);
+    QFETCH(int, window);
+    if (FollowsWindowsTheme(palette))
+        QSKIP("the Windows style follows Windows' theme, not a palette");
+    Shown shown;
+    QVERIFY(ShowRow(shown, palette, window));
+    Harness& h = shown.h;
     int measured = 0;
-    for (QWidget* w : widgets) {
+    for (QWidget* w : shown.widgets) {
         if (!w || !w->isVisible())
             continue;
         const QImage image = w->grab().toImage();
@@ -168,10 +228,42 @@ void ThemesTest::everyTextIsReadable()
             QCOMPARE(test::Find<QLabel>(*h.OnlyLoaded(), name)->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
+void ThemesTest::everyBoundaryIsVisible()
+{
+    QFETCH(QString, paletteName);
+    QFETCH(QPalette, palette);
+    QFETCH(int, window);
+    if (FollowsWindowsTheme(palette))
+        QSKIP("the Windows style follows Windows' theme, not a palette");
+    Shown shown;
+    QVERIFY(ShowRow(shown, palette, window));
+    int measured = 0;
+    for (QWidget* w : shown.widgets) {
+        if (!w || !w->isVisible()
+            || !(qobject_cast<QRadioButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w)
+                 || qobject_cast<QComboBox*>(w)))
+            continue;
+        for (const auto& [side, ratio] : BoundaryContrasts(w)) {
+            ++measured;
+            const QString where = u"%1 %2 (%3) %4"_s.arg(QString::fromLatin1(QTest::currentDataTag()), w->objectName(),
+                                                        QString::fromLatin1(w->metaObject()->className()), side);
+            auto& [least, leastWhere] = lowestBoundary_.try_emplace(paletteName, 21.0, QString()).first->second;
+            if (ratio < least) {
+                least = ratio;
+                leastWhere = where;
+            }
+            QVERIFY2(ratio >= 3.0, qPrintable(u"%1: %2 : 1"_s.arg(where).arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QVERIFY(measured > 0);
+}
+
 void ThemesTest::cleanupTestCase()
 {
     for (const auto& [palette, least] : lowest_)
         qInfo("%s: lowest contrast %.2f : 1 (%s)", qPrintable(palette), least.first, qPrintable(least.second));
+    for (const auto& [palette, least] : lowestBoundary_)
+        qInfo("%s: lowest boundary contrast %.2f : 1 (%s)", qPrintable(palette), least.first, qPrintable(least.second));
 }
 
 QTEST_MAIN(ThemesTest)

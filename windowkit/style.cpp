@@ -17,7 +17,7 @@ namespace hirameki {
 namespace {
 // What a boundary a user needs to see wants against its background (WCAG 2,
 // non-text contrast), with room for the anti-aliased edge of a ring.
-constexpr double kVisibleBoundary = 3.3;
+constexpr double kVisibleBoundary = 4.0;
 
 bool IsFusion(const QStyle* style)
 {
@@ -79,8 +79,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     switch (element) {
     case PE_IndicatorRadioButton:
     case PE_FrameLineEdit:
-    case PE_PanelButtonCommand:
-    case PE_Frame:
+    case PE_PanelButtonCommand:  // push buttons, and the field-size list's frame
         if (IsFusion(baseStyle())) {
             if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
                 QStyleOptionFrame own = *frame;
@@ -118,20 +117,6 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                                      const QWidget* widget) const
-{
-    // The field-size list's frame, drawn as a button's.
-    if (control == CC_ComboBox && IsFusion(baseStyle())) {
-        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
-            QStyleOptionComboBox own = *combo;
-            QProxyStyle::drawComplexControl(control, WithVisibleBoundary(own), painter, widget);
-            return;
-        }
-    }
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
 void SetProgramStyle()
