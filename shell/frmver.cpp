@@ -5,6 +5,8 @@
 #include "fonts.h"
 #include "windowid.h"
 
+#include <QEvent>
+
 namespace hirameki {
 
 namespace {
@@ -53,16 +55,34 @@ void frmVer::Bind()
     cmdRtn = Control<QPushButton>("cmdRtn");
 
     Label1->setFont(TitleFont());
+    ColourLabels();
+    // The desktop's colours may change while the window is open.
+    window()->installEventFilter(this);
+    connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
+}
+
+void frmVer::ColourLabels()
+{
     // Black, as designed, on the light backgrounds it was made for; where the
     // desktop's background is too dark for black to be read (a dark or high
     // contrast theme), the desktop's own text colour.
+    const bool blackReads = ContrastRatio(Qt::black, window()->palette().color(QPalette::Window)) >= kReadableContrast;
     for (QLabel* label : {Label1.data(), Label2.data(), Label3.data()}) {
-        QPalette palette = label->palette();
-        if (ContrastRatio(Qt::black, palette.color(QPalette::Window)) >= kReadableContrast)
-            palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
+        if (!label)
+            continue;
+        QPalette own;  // nothing set: the window's colours
+        if (blackReads)
+            own.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(own);
     }
-    connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
+}
+
+bool frmVer::eventFilter(QObject* watched, QEvent* event)
+{
+    // After Qt has given the window the desktop's new colours.
+    if (watched == window() && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange))
+        ColourLabels();
+    return Form::eventFilter(watched, event);
 }
 
 void frmVer::Load()

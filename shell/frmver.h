@@ -22,8 +22,12 @@ public:
 protected:
     void Bind() override;
     void Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Black labels where black can be read on the window, else its own text colour.
+    void ColourLabels();
+
     QPointer<QLabel> Label1, Label2, Label3;
     QPointer<QPushButton> cmdRtn;
 };

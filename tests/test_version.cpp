@@ -1,6 +1,7 @@
 // The version window's title label, the embedded version record and the icon.
 #include "frmver.h"
 #include "gui_harness.h"
+#include "palettes.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -118,6 +119,21 @@ void VersionTest::labelsAreBlack()
     Form& ver = h.Open(WindowId::frmVer);
     for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
         QCOMPARE(ver.window()->findChild<QLabel*>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // The window follows the desktop's colours while it is open: black on a
+    // light window, the desktop's own text colour on a dark one, and back.
+    const QPalette before = QApplication::palette();
+    for (const auto& [palette, black] : {std::pair{test::HighContrastPalette(), false}, std::pair{test::DarkPalette(), false},
+                                         std::pair{test::LightPalette(), true}}) {
+        QApplication::setPalette(palette);
+        Harness::Settle();  // Qt passes a palette change on from its event loop
+        for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s}) {
+            auto* label = ver.window()->findChild<QLabel*>(name);
+            const QColor expected = black ? QColor(Qt::black) : palette.color(QPalette::WindowText);
+            QCOMPARE(label->palette().color(QPalette::WindowText), expected);
+            QCOMPARE(label->palette().color(QPalette::Window), palette.color(QPalette::Window));
+        }
+    }
+    QApplication::setPalette(before);
     // Only Label1 has a font of its own.
     QCOMPARE(ver.window()->findChild<QLabel*>(u"Label2"_s)->font(), QApplication::font());
     QVERIFY(ver.window()->findChild<QLabel*>(u"Label1"_s)->font().italic());
