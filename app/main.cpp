@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     auto guard = std::make_unique<hirameki::StartupGuard>();
     QApplication app(argc, argv);
     guard.reset();
-    hirameki::SetUpApplication(app);
+    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindowDesigns()));
     hirameki::Shell shell(hirameki::ToolWindowFactories());
     shell.Start();
     return QApplication::exec();

@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetUpApplication(app);
+    SetUpApplication(app, ProgramDesigns(ToolWindowDesigns()));
     Shell shell(ToolWindowFactories());
     shell.Instance(kRing[0]).Show();
     int at = 0;

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     bare.show();
     QWidget* first = &bare;
 #else
-    hirameki::SetUpApplication(app);
+    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindowDesigns()));
     hirameki::Shell shell(hirameki::ToolWindowFactories());
     shell.Start();
     QWidget* first = shell.LoadedForms().front()->window();

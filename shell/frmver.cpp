@@ -6,6 +6,9 @@
 #include "windowid.h"
 
 #include <QEvent>
+#include <QFontDatabase>
+
+#include <algorithm>
 
 namespace hirameki {
 
@@ -20,7 +23,7 @@ constexpr double kReadableContrast = 4.5;
 using K = ControlKind;
 constexpr ControlDesign kControls[] = {
     // kind          name       caption                   left  top   width height tab
-    {K::Label, "Label1", kTitle, 240, 240, 3135, 495, 0},
+    {K::Label, "Label1", kTitle, 240, 240, 3135, 495, 0, nullptr, true},
     {K::Label, "Label2", "Ver 0.0.1", 240, 720, 1455, 375, 2},
     {K::Label, "Label3", "Presented by kumogiri", 240, 1200, 1935, 375, 3},
     {K::PushButton, "cmdRtn", "ふ～ん", 2760, 1440, 735, 495, 1},
@@ -35,16 +38,30 @@ frmVer::frmVer(FormHost& host) : Form(host, kDesign) {}
 QFont frmVer::TitleFont()
 {
     QFont font;
-    font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
+    QStringList families{QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                         QStringLiteral("Noto Sans CJK JP")};
+    // On a desk with none of these, a Japanese face it has, proportional
+    // where it has one: left to itself Qt would take a Latin face first.
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (std::none_of(families.begin(), families.end(), [&](const QString& f) { return japanese.contains(f); })) {
+        const auto proportional = std::find_if(japanese.begin(), japanese.end(),
+                                               [](const QString& f) { return !QFontDatabase::isFixedPitch(f); });
+        if (proportional != japanese.end())
+            families << *proportional;
+        else if (!japanese.isEmpty())
+            families << japanese.front();
+    }
+    font.setFamilies(families);
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);
     font.setItalic(true);
-    // Label1 (33 px) holds two lines of the title. Its second line, "for
-    // Windows", has nothing below the baseline, so each line may take 17 px.
-    // A smaller face would also shrink the run of spaces until "for" came up
+    // Label1 holds two lines of the title, "for Windows" on the second. A
+    // smaller face also shrinks the run of spaces, until "for" would come up
     // onto the first line.
-    return FittedToLineHeight(font, (TwipsToPixels(495) + 1) / 2);
+    const ControlDesign& label = kControls[0];
+    const CaptionRoom room{QString::fromUtf8(kTitle), TwipsToPixels(label.width), TwipsToPixels(label.height), true,
+                           QStringLiteral("for Windows")};
+    return FittedToCaptions(font, std::span(&room, 1));
 }
 
 void frmVer::Bind()

@@ -76,4 +76,11 @@ void Shell::ConfirmExit()
     QCoreApplication::exit(0);
 }
 
+std::vector<const WindowDesign*> ProgramDesigns(std::vector<const WindowDesign*> toolWindows)
+{
+    toolWindows.insert(toolWindows.begin(), &frmMenu::kDesign);
+    toolWindows.push_back(&frmVer::kDesign);
+    return toolWindows;
+}
+
 }  // namespace hirameki

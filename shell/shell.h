@@ -52,4 +52,8 @@ private:
     std::array<std::unique_ptr<Form>, kWindowCount> forms_;
 };
 
+// The designs of all five windows: the main menu, those tool windows, the
+// version window.
+std::vector<const WindowDesign*> ProgramDesigns(std::vector<const WindowDesign*> toolWindows);
+
 }  // namespace hirameki

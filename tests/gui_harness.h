@@ -238,7 +238,8 @@ inline void SetUpOnce()
 {
     static bool done = false;
     if (!done) {
-        SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()),
+                         ProgramDesigns(ToolWindowDesigns()));
         done = true;
     }
 }

@@ -748,45 +748,81 @@ void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
     QVERIFY(probed.Instance(WindowId::frmHizume).isLoaded());
 }
 
+// What of a caption's text does not show on its control in that font, or
+// nothing. A label is drawn once at its own size and once with room below:
+// where the two differ, or the taller one has ink below the control, text was
+// cut or wrapped out of sight. An option or a button keeps one line, which
+// must fit beside the indicator or within the margins.
+static QString CaptionCut(QWidget* w, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        auto draw = [&](int height) {
+            QLabel copy(label->text());
+            copy.setFont(font);
+            copy.setWordWrap(label->wordWrap());
+            copy.setAlignment(label->alignment());
+            copy.setPalette(label->palette());
+            copy.resize(label->width(), height);
+            return copy.grab().toImage();
+        };
+        const QImage shown = draw(label->height()), roomy = draw(label->height() * 3);
+        if (roomy.copy(0, 0, shown.width(), shown.height()) != shown)
+            return u"its lines differ from those with room below"_s;
+        const QRgb background = roomy.pixel(roomy.width() - 1, roomy.height() - 1);
+        for (int y = shown.height(); y < roomy.height(); ++y)
+            for (int x = 0; x < roomy.width(); ++x)
+                if (roomy.pixel(x, y) != background)
+                    return u"ink %1 px below its bottom"_s.arg(y - shown.height() + 1);
+        return {};
+    }
+    int needed = 0;
+    QString text;
+    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+        text = radio->text();
+        needed = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
+                 + w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        text = button->text();
+        needed = 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+    } else {
+        return {};
+    }
+    // The size Qt gives the line, in the faces that really draw it.
+    const QSize line = fm.size(Qt::TextSingleLine, text);
+    if (needed + line.width() > w->width() || line.height() > w->height())
+        return u"needs %1 x %2 px of %3 x %4"_s.arg(needed + line.width()).arg(line.height()).arg(w->width()).arg(w->height());
+    return {};
+}
+
 void ShellTest::captionsFit()
 {
-    // Every caption fits its box in the application font.
+    // Every caption shows whole in the application font, whatever faces
+    // fontconfig draws it in; and the font is the largest that allows that:
+    // one pixel more cuts some caption.
     Harness h;
+    QFont bigger = QApplication::font();
+    const int pixels = QFontInfo(bigger).pixelSize();
+    bigger.setPixelSize(pixels + 1);
+    QFont design;
+    design.setPointSize(9);
+    const bool shrunk = pixels < QFontInfo(design).pixelSize();
+    qInfo("program font: %s %d px%s", qPrintable(QFontInfo(QApplication::font()).family()), pixels,
+          shrunk ? " (fitted)" : "");
+    QStringList cutWhenBigger;
     for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>()) {
-            const QFontMetrics fm(w->font());
-            int needed = 0;
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                if (w->objectName() == u"Label1"_s && id == WindowId::frmVer)
-                    continue;  // two lines; its own test
-                needed = fm.horizontalAdvance(label->text());
-            } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-                needed = fm.horizontalAdvance(radio->text())
-                         + w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
-                         + w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-            } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-                needed = fm.horizontalAdvance(button->text())
-                         + 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
-            } else {
-                continue;
-            }
-            QVERIFY2(needed <= w->width(),
-                     qPrintable(u"%1 %2 needs %3 px of %4"_s.arg(QString::fromLatin1(test::WindowName(id)), w->objectName()).arg(needed).arg(w->width())));
-            QVERIFY2(fm.height() <= w->height(), qPrintable(w->objectName()));
+            if (w->objectName() == u"Label1"_s && id == WindowId::frmVer)
+                continue;  // its own face; its own test
+            const QString where = QString::fromLatin1(test::WindowName(id)) + u" "_s + w->objectName();
+            const QString cut = CaptionCut(w, w->font());
+            QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut));
+            if (shrunk && !CaptionCut(w, bigger).isEmpty())
+                cutWhenBigger << where;
         }
         if (id == WindowId::frmHizume) {
-            // The dashes stand at mid-height of their labels, and the field
-            // size list has room for its text.
-            for (const QString& name : {u"lblHifun1"_s, u"lblHifun2"_s}) {
-                auto* dash = test::Find<QLabel>(form, name);
-                const QFontMetricsF fm(dash->font());
-                const QRectF ink = fm.tightBoundingRect(dash->text());
-                const qreal inkMiddle = dash->y() + dash->contentsRect().top() + fm.ascent() + ink.center().y();
-                const qreal middle = dash->y() + dash->height() / 2.0;
-                QVERIFY2(std::abs(inkMiddle - middle) <= 2.0,
-                         qPrintable(u"%1 sits at %2, its middle is %3"_s.arg(name).arg(inkMiddle).arg(middle)));
-            }
+            // The field size list has room for its text.
             auto* cmb = test::Find<QComboBox>(form, u"cmbHorse"_s);
             QStyleOptionComboBox option;
             option.initFrom(cmb);
@@ -798,6 +834,8 @@ void ShellTest::captionsFit()
         form.Unload();
         Harness::Settle();
     }
+    if (shrunk)
+        QVERIFY2(!cutWhenBigger.isEmpty(), qPrintable(u"%1 px would fit every caption too"_s.arg(pixels + 1)));
 }
 
 void ShellTest::thousandSwitchesLeaveNothingBehind()

@@ -55,10 +55,10 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
     QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese),
              qPrintable(resolved.family()));
     // 11.25 pt where the face's two lines fit the label; a face with taller
-    // lines is set smaller so that they do.
+    // lines is set smaller so that they do (titleBreaksBeforeForWindows).
     const QFontMetrics fm(font);
-    QVERIFY2(font.pointSizeF() == 11.25 || (font.pixelSize() > 0 && fm.lineSpacing() * 2 <= 34),
-             qPrintable(u"%1 pt, %2 px, lines of %3 px"_s.arg(font.pointSizeF()).arg(font.pixelSize()).arg(fm.lineSpacing())));
+    QVERIFY2(font.pointSizeF() == 11.25 || font.pixelSize() > 0,
+             qPrintable(u"%1 pt, %2 px"_s.arg(font.pointSizeF()).arg(font.pixelSize())));
     if (QFontDatabase::families().contains(u"IPAPGothic"_s)) {
         // MS PGothic's metric twin is chosen where it is installed, and it
         // sets kana proportionally: ト is narrower than ひ.
@@ -68,15 +68,13 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
     }
 }
 
-void VersionTest::titleBreaksBeforeForWindows()
+// What keeps the title from standing as designed in Label1 in that font, or
+// nothing: the text laid out as the label lays it out (its width, word wrap)
+// must give the product name alone on the first line and "for Windows",
+// fully visible, on the second.
+static QString TitleFault(const QLabel* label, const QFont& font)
 {
-    Harness h;
-    Form& ver = h.Open(WindowId::frmVer);
-    auto* label = ver.window()->findChild<QLabel*>(u"Label1"_s);
-    QVERIFY(label->wordWrap());
-
-    // Lay the text out as the label does: its font, its width, word wrap.
-    QTextLayout layout(label->text(), label->font());
+    QTextLayout layout(label->text(), font);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -91,26 +89,44 @@ void VersionTest::titleBreaksBeforeForWindows()
     }
     layout.endLayout();
 
-    QCOMPARE(lines.size(), size_t(2));
+    if (lines.size() != 2)
+        return u"%1 lines"_s.arg(lines.size());
     const QString first = label->text().mid(lines[0].textStart(), lines[0].textLength());
     const QString second = label->text().mid(lines[1].textStart(), lines[1].textLength());
-    QVERIFY2(first.trimmed() == QString::fromUtf8("ひらめきトリオ") || first.startsWith(QString::fromUtf8("ひらめきトリオ")),
-             qPrintable(first));
-    QVERIFY(!first.contains(u"for"_s));
-    QVERIFY2(second.trimmed().endsWith(u"for Windows"_s) && second.trimmed().remove(u' ') == u"forWindows"_s,
-             qPrintable(second));
+    if (!first.startsWith(QString::fromUtf8("ひらめきトリオ")) || first.contains(u"for"_s))
+        return u"first line: "_s + first;
+    if (!second.trimmed().endsWith(u"for Windows"_s) || second.trimmed().remove(u' ') != u"forWindows"_s)
+        return u"second line: "_s + second;
     // Fully visible: the ink of "for Windows" ends inside the label. (The
     // second line box reaches a pixel lower, but only for descenders, which
     // "for Windows" has none of.)
-    const QFontMetricsF fm(label->font());
+    const QFontMetricsF fm(font);
     const QRectF ink = fm.tightBoundingRect(u"for Windows"_s);
     const qreal baseline = lines[1].position().y() + lines[1].ascent();
-    QVERIFY2(baseline + ink.bottom() <= label->contentsRect().height(),
-             qPrintable(u"ink ends at %1 of %2"_s.arg(baseline + ink.bottom()).arg(label->contentsRect().height())));
+    if (baseline + ink.bottom() > label->contentsRect().height())
+        return u"ink ends at %1 of %2"_s.arg(baseline + ink.bottom()).arg(label->contentsRect().height());
     const int start = int(second.indexOf(u"for"_s));
     const qreal left = lines[1].cursorToX(lines[1].textStart() + start);
-    QVERIFY2(left + fm.horizontalAdvance(u"for Windows"_s) <= label->contentsRect().width(),
-             qPrintable(u"ends at %1 of %2"_s.arg(left + fm.horizontalAdvance(u"for Windows"_s)).arg(label->contentsRect().width())));
+    if (left + fm.horizontalAdvance(u"for Windows"_s) > label->contentsRect().width())
+        return u"ends at %1 of %2"_s.arg(left + fm.horizontalAdvance(u"for Windows"_s)).arg(label->contentsRect().width());
+    return {};
+}
+
+void VersionTest::titleBreaksBeforeForWindows()
+{
+    Harness h;
+    Form& ver = h.Open(WindowId::frmVer);
+    auto* label = ver.window()->findChild<QLabel*>(u"Label1"_s);
+    QVERIFY(label->wordWrap());
+    const QString fault = TitleFault(label, label->font());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // A face set smaller than designed is the largest that stands so: one
+    // pixel more and it would not.
+    if (label->font().pixelSize() > 0) {
+        QFont bigger = label->font();
+        bigger.setPixelSize(bigger.pixelSize() + 1);
+        QVERIFY2(!TitleFault(label, bigger).isEmpty(), qPrintable(u"%1 px would do too"_s.arg(bigger.pixelSize())));
+    }
 }
 
 void VersionTest::labelsAreBlack()

@@ -2,11 +2,11 @@
 
 namespace hirameki {
 
-void SetUpApplication(QApplication& app)
+void SetUpApplication(QApplication& app, std::span<const WindowDesign* const> designs)
 {
     SetProgramIdentity();
     SetProgramStyle();
-    SetProgramFont();
+    SetProgramFont(designs);
     InstallProgramTexts(app);
 }
 

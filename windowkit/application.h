@@ -1,12 +1,17 @@
 #pragma once
 
+#include <span>
+
 class QApplication;
 
 namespace hirameki {
 
+struct WindowDesign;
+
 // What every run needs before its first window: the UI font, Qt's own
 // Japanese texts and the program icon. Each piece has a file of its own.
-void SetUpApplication(QApplication& app);
+// The font is fitted to the captions of every window the program has.
+void SetUpApplication(QApplication& app, std::span<const WindowDesign* const> designs);
 
 // The names that tie the running windows to their desktop entry, and the icon.
 void SetProgramIdentity();
@@ -15,8 +20,8 @@ void SetProgramIdentity();
 // button order, whatever the desktop's theme sets.
 void SetProgramStyle();
 
-// The UI font, fitted to the design's lines.
-void SetProgramFont();
+// The UI font, fitted to the captions of those windows.
+void SetProgramFont(std::span<const WindowDesign* const> designs);
 
 // Qt's own Japanese texts, and over them the few the program's windows show.
 void InstallProgramTexts(QApplication& app);

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -107,6 +109,36 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
 }
 
 }  // namespace
+
+std::vector<CaptionRoom> CaptionRooms(const WindowDesign& design)
+{
+    const QStyle* style = QApplication::style();
+    std::vector<CaptionRoom> rooms;
+    for (const ControlDesign& d : design.controls) {
+        if (!d.caption || d.ownFont)
+            continue;
+        CaptionRoom room;
+        room.text = QString::fromUtf8(d.caption);
+        room.width = TwipsToPixels(d.width);
+        room.height = TwipsToPixels(d.height);
+        switch (d.kind) {
+        case ControlKind::Label:
+            room.wraps = true;
+            break;
+        case ControlKind::OptionButton:
+            room.width -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                          + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            break;
+        case ControlKind::PushButton:
+            room.width -= 2 * style->pixelMetric(QStyle::PM_ButtonMargin);
+            break;
+        default:
+            continue;
+        }
+        rooms.push_back(room);
+    }
+    return rooms;
+}
 
 std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
 {

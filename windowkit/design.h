@@ -3,6 +3,7 @@
 // Loading a window builds exactly this.
 #pragma once
 
+#include "fonts.h"
 #include "twips.h"
 
 #include <optional>
@@ -33,6 +34,7 @@ struct ControlDesign {
     Twips left, top, width, height;  // within the client area
     int tabPosition;
     const char* accessibleName = nullptr;  // for controls without a caption
+    bool ownFont = false;                  // set in a face of its own, not the program's
 };
 
 enum class MenuBarKind {
@@ -66,6 +68,10 @@ struct WindowDesign {
 // The on-screen window with every control of the design and, if it has a
 // menu bar, those of the menu items, not yet shown.
 QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems);
+
+// The room each caption in the program's font has on its control: labels,
+// options and push buttons, less what the style draws beside the text.
+std::vector<CaptionRoom> CaptionRooms(const WindowDesign& design);
 
 // The design's controls sorted by tab position.
 std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design);

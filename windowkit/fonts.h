@@ -1,15 +1,36 @@
-// Fitting a face to the design's lines.
+// Fitting a face to the design's captions.
 #pragma once
 
 #include <QFont>
+#include <QString>
+
+#include <span>
 
 namespace hirameki {
 
-// The design's controls hold one line of a face whose lines are about as tall
-// as its size (MS UI Gothic, IPA Gothic). A face with taller lines (Noto Sans
-// CJK's are nearly one and a half times its size) would wrap away or cut a
-// caption, so it is set at the largest pixel size whose lines fit `lineHeight`
-// pixels. A face that fits keeps its size as it is.
-QFont FittedToLineHeight(QFont font, int lineHeight);
+// The room a caption's text has on its control, in pixels.
+struct CaptionRoom {
+    QString text;
+    int width = 0;
+    int height = 0;
+    bool wraps = false;   // a label wraps at word boundaries; other captions keep one line
+    QString breakBefore;  // text that must begin a line of its own, if any
+};
+
+// Whether the text, laid out in that font as Qt draws it, keeps all of its
+// lines within the room. The lines are measured in the faces that really
+// supply the text's characters: where the font's first family has no kana
+// (a Latin face first, a Japanese fallback beneath), the fallback's taller
+// lines and wider glyphs count.
+bool Fits(const QFont& font, const CaptionRoom& room);
+
+// The design's controls were drawn for faces whose lines are about as tall
+// as their size (MS UI Gothic, IPA Gothic). Another face may have taller
+// lines (Noto Sans CJK's are nearly one and a half times its size) or wider
+// kana, and would wrap away or cut a caption; it is set at the largest pixel
+// size at which every caption fits. A face that fits keeps its size as it is.
+// Never below three quarters of its size: past that the text is too small to
+// read, and a cut caption is the lesser fault.
+QFont FittedToCaptions(QFont font, std::span<const CaptionRoom> rooms);
 
 }  // namespace hirameki

@@ -1,14 +1,16 @@
 #include "application.h"
 
+#include "design.h"
 #include "fonts.h"
-#include "twips.h"
 
 #include <QApplication>
 #include <QFont>
 
+#include <vector>
+
 namespace hirameki {
 
-void SetProgramFont()
+void SetProgramFont(std::span<const WindowDesign* const> designs)
 {
     // The design's boxes are sized for a compact Japanese UI face at 9 pt;
     // Qt's own default is wider and would clip captions.
@@ -23,11 +25,11 @@ void SetProgramFont()
     font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 #endif
     font.setPointSize(9);
-    // A one-line control of the design is 255 twips (17 px) tall; the faces it
-    // was drawn for fill 13 px of it. A face whose lines fill all 17 (Noto
-    // Sans CJK at 9 pt) also sets its full-width kana wider than the design's
-    // captions allow, so its lines must leave a pixel free.
-    QApplication::setFont(FittedToLineHeight(font, TwipsToPixels(255) - 1));
+    std::vector<CaptionRoom> rooms;
+    for (const WindowDesign* design : designs)
+        for (CaptionRoom& room : CaptionRooms(*design))
+            rooms.push_back(std::move(room));
+    QApplication::setFont(FittedToCaptions(font, rooms));
 }
 
 }  // namespace hirameki

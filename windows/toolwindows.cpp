@@ -15,4 +15,9 @@ std::map<WindowId, FormFactory> ToolWindowFactories()
     };
 }
 
+std::vector<const WindowDesign*> ToolWindowDesigns()
+{
+    return {&frmHizume::kDesign, &frmKujiran::kDesign, &frmKazoe::kDesign};
+}
+
 }  // namespace hirameki

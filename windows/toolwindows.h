@@ -7,4 +7,7 @@ namespace hirameki {
 // Makers for ひづめっこ, くじらん and かぞえっこ, handed to the shell.
 std::map<WindowId, FormFactory> ToolWindowFactories();
 
+// Their designs.
+std::vector<const WindowDesign*> ToolWindowDesigns();
+
 }  // namespace hirameki
