@@ -1,6 +1,7 @@
 // The shell against its design: start, every switch, the exit question,
 // closing through the frame, and each window's controls, tab order and menus.
 #include "centring.h"
+#include "contrast.h"
 #include "frmhizume.h"
 #include "gui_harness.h"
 #include "platform.h"
@@ -142,6 +143,7 @@ private slots:
     void fieldSizeMessageWaitsForItsAnswer();
     void switchShowsTheTargetBeforeUnloadingTheAsker();
     void captionsFit();
+    void dashesStandAtTheBoxesMiddle();
     void thousandSwitchesLeaveNothingBehind();
 };
 
@@ -749,31 +751,40 @@ void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
 }
 
 // What of a caption's text does not show on its control in that font, or
-// nothing. A label is drawn once at its own size and once with room below:
-// where the two differ, or the taller one has ink below the control, text was
-// cut or wrapped out of sight. An option or a button keeps one line, which
-// must fit beside the indicator or within the margins.
+// nothing. A label is drawn once at its own size and once with as much room
+// again above and below: where the two differ, or the roomy one has ink
+// outside the label, text was cut or wrapped out of sight. An option or a
+// button keeps one line, which must fit beside the indicator or within the
+// margins.
 static QString CaptionCut(QWidget* w, const QFont& font)
 {
     const QFontMetrics fm(font);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        auto draw = [&](int height) {
+        const int room = 4 * label->height();  // whole device pixels at any scale in quarters
+        auto draw = [&](int extra) {
             QLabel copy(label->text());
             copy.setFont(font);
             copy.setWordWrap(label->wordWrap());
             copy.setAlignment(label->alignment());
             copy.setPalette(label->palette());
-            copy.resize(label->width(), height);
+            const QMargins m = label->contentsMargins();
+            copy.setContentsMargins(m.left(), m.top() + extra, m.right(), m.bottom() + extra);
+            copy.resize(label->width(), label->height() + 2 * extra);
             return copy.grab().toImage();
         };
-        const QImage shown = draw(label->height()), roomy = draw(label->height() * 3);
-        if (roomy.copy(0, 0, shown.width(), shown.height()) != shown)
-            return u"its lines differ from those with room below"_s;
-        const QRgb background = roomy.pixel(roomy.width() - 1, roomy.height() - 1);
-        for (int y = shown.height(); y < roomy.height(); ++y)
-            for (int x = 0; x < roomy.width(); ++x)
-                if (roomy.pixel(x, y) != background)
-                    return u"ink %1 px below its bottom"_s.arg(y - shown.height() + 1);
+        const QImage shown = draw(0), roomy = draw(room);
+        const qreal scale = shown.devicePixelRatio();
+        const int top = qRound(room * scale), bottom = top + shown.height();
+        if (roomy.copy(0, top, shown.width(), shown.height()) != shown)
+            return u"its lines differ from those with room around"_s;
+        // Ink that stands out: the faint fringe of a glyph's anti-aliased
+        // edge, which some faces reach a pixel above their ascent with, is
+        // no text.
+        const QColor background = roomy.pixelColor(roomy.width() - 1, roomy.height() - 1);
+        for (int y = 0; y < roomy.height(); ++y)
+            for (int x = 0; x < roomy.width() && (y < top || y >= bottom); ++x)
+                if (ContrastRatio(roomy.pixelColor(x, y), background) > 1.5)
+                    return u"ink %1 px %2"_s.arg(y < top ? top - y : y - bottom + 1).arg(y < top ? u"above"_s : u"below"_s);
         return {};
     }
     int needed = 0;
@@ -836,6 +847,35 @@ void ShellTest::captionsFit()
     }
     if (shrunk)
         QVERIFY2(!cutWhenBigger.isEmpty(), qPrintable(u"%1 px would fit every caption too"_s.arg(pixels + 1)));
+}
+
+void ShellTest::dashesStandAtTheBoxesMiddle()
+{
+    // Each ― reads as a dash between two boxes only at their mid-height:
+    // measured on the rendered window, the middle of its ink lies within a
+    // pixel of the middle of txt1, whatever face draws it.
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    auto* txt1 = test::Find<QLineEdit>(form, u"txt1"_s);
+    const qreal middle = txt1->y() + txt1->height() / 2.0;
+    for (const QString& name : {u"lblHifun1"_s, u"lblHifun2"_s}) {
+        // The label alone: its right edge lies under txt2's frame.
+        auto* dash = test::Find<QLabel>(form, name);
+        const QImage image = dash->grab().toImage();
+        const QColor window = dash->palette().color(QPalette::Window);
+        int top = -1, bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (ContrastRatio(image.pixelColor(x, y), window) > 1.5) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+        QVERIFY2(top >= 0, qPrintable(name + u" shows no ink"_s));
+        const qreal inkMiddle = dash->y() + (top + bottom + 1) / 2.0 / image.devicePixelRatio();
+        QVERIFY2(std::abs(inkMiddle - middle) <= 1.0,
+                 qPrintable(u"%1's ink stands at %2, txt1's middle at %3"_s.arg(name).arg(inkMiddle).arg(middle)));
+    }
 }
 
 void ShellTest::thousandSwitchesLeaveNothingBehind()

@@ -1,6 +1,7 @@
 #include "design.h"
 
 #include "focus.h"
+#include "fonts.h"
 #include "twips.h"
 
 #include <QAction>
@@ -61,6 +62,8 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
         auto* label = new QLabel(caption, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
+        if (!d.ownFont)
+            KeepInkInside(label);
         w = label;
         break;
     }

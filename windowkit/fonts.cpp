@@ -2,12 +2,52 @@
 
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QLabel>
+#include <QtMath>
 #include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
 
 namespace hirameki {
+
+namespace {
+// The ink of a laid-out line: the glyphs' own outlines, in the faces that
+// really draw them, not the line's box.
+QRectF LineInk(const QTextLine& line)
+{
+    QRectF ink;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const auto glyphs = run.glyphIndexes();
+        const auto positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            ink |= face.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink;
+}
+
+// How far the ink of a one-line text reaches above the top of its line, in
+// whole pixels (a few faces draw their tallest kanji a pixel above their
+// ascent), and the ink's vertical middle below the line's top.
+struct OneLineInk {
+    int above = 0;
+    qreal middle = 0;
+    qreal lineHeight = 0;
+    bool any = false;
+};
+
+OneLineInk InkOfOneLine(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setPosition({0, 0});
+    layout.endLayout();
+    const QRectF ink = LineInk(line);
+    return {std::max(0, qCeil(-ink.top() - 0.5)), ink.center().y(), line.height(), !ink.isEmpty()};
+}
+}  // namespace
 
 bool Fits(const QFont& font, const CaptionRoom& room)
 {
@@ -18,22 +58,18 @@ bool Fits(const QFont& font, const CaptionRoom& room)
     const qsizetype breakAt = room.breakBefore.isEmpty() ? -1 : room.text.lastIndexOf(room.breakBefore);
     bool broken = breakAt < 0;
     bool fits = true;
-    qreal top = 0, bottom = 0;
+    qreal top = 0, bottom = 0, above = 0;
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
         line.setLineWidth(room.width);
         line.setPosition({0, top});
         // Lines stack by their height, which comes from the faces their
-        // glyphs are drawn in; what must stay inside is the last line's ink.
-        bottom = top + line.ascent();
-        for (const QGlyphRun& run : line.glyphRuns()) {
-            const QRawFont face = run.rawFont();
-            const auto glyphs = run.glyphIndexes();
-            const auto positions = run.positions();
-            for (qsizetype i = 0; i < glyphs.size(); ++i)
-                bottom = std::max(bottom, positions[i].y() + face.boundingRect(glyphs[i]).bottom());
-        }
+        // glyphs are drawn in; what must stay inside is their ink.
+        const QRectF ink = LineInk(line);
+        if (lines == 0)
+            above = std::max(0, qCeil(-ink.top() - 0.5));
+        bottom = std::max(top + line.ascent(), ink.bottom());
         top += line.height();
         if (line.naturalTextWidth() > room.width)
             fits = false;
@@ -45,7 +81,34 @@ bool Fits(const QFont& font, const CaptionRoom& room)
                      && room.text.mid(start, breakAt - start).trimmed().isEmpty();
     }
     layout.endLayout();
-    return fits && broken && bottom <= room.height;
+    // Ink above the first line's top is moved down into the label (KeepInkInside).
+    return fits && broken && above + bottom <= room.height;
+}
+
+void KeepInkInside(QLabel* label)
+{
+    const OneLineInk ink = InkOfOneLine(label->font(), label->text());
+    if (ink.above > 0)
+        label->setContentsMargins(0, ink.above, 0, 0);
+}
+
+void PlaceInkMiddle(QLabel* label, qreal y)
+{
+    const OneLineInk ink = InkOfOneLine(label->font(), label->text());
+    if (!ink.any)
+        return;
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    const int down = qRound(y - ink.middle);
+    if (down >= 0) {
+        label->setAlignment(horizontal | Qt::AlignTop);
+        label->setContentsMargins(0, down, 0, 0);
+    } else {
+        // Margins cannot be negative: the line is set from the bottom of a
+        // shorter room instead, and what it then holds above the label's
+        // top is empty space.
+        label->setAlignment(horizontal | Qt::AlignBottom);
+        label->setContentsMargins(0, 0, 0, label->height() - qCeil(ink.lineHeight) - down);
+    }
 }
 
 QFont FittedToCaptions(QFont font, std::span<const CaptionRoom> rooms)

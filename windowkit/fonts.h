@@ -6,6 +6,8 @@
 
 #include <span>
 
+class QLabel;
+
 namespace hirameki {
 
 // The room a caption's text has on its control, in pixels.
@@ -23,6 +25,17 @@ struct CaptionRoom {
 // (a Latin face first, a Japanese fallback beneath), the fallback's taller
 // lines and wider glyphs count.
 bool Fits(const QFont& font, const CaptionRoom& room);
+
+// Moves a label's text down by what its first line's ink reaches above the
+// line's top: a few faces draw their tallest kanji a pixel above their
+// ascent, which the label's top would cut.
+void KeepInkInside(QLabel* label);
+
+// Moves a one-line label's text up or down within the label so that the
+// middle of its ink stands `y` pixels below the label's top, in the faces
+// that really draw it: faces set a dash, say, at heights up to five pixels
+// apart.
+void PlaceInkMiddle(QLabel* label, qreal y);
 
 // The design's controls were drawn for faces whose lines are about as tall
 // as their size (MS UI Gothic, IPA Gothic). Another face may have taller

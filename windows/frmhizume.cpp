@@ -1,6 +1,7 @@
 #include "frmhizume.h"
 
 #include "centring.h"
+#include "fonts.h"
 #include "horses.h"
 #include "messagebox.h"
 #include "windowid.h"
@@ -50,6 +51,9 @@ void frmHizume::Bind()
     connect(optUmatan, &QRadioButton::toggled, this, [this](bool on) { if (on) optUmatan_Click(); });
     connect(btnChoice, &QPushButton::clicked, this, [this] { btnChoice_Click(); });
     Label1->setBuddy(cmbHorse);
+    // The dashes stand at the boxes' mid-height whatever face draws them.
+    for (QLabel* dash : {lblHifun1.data(), lblHifun2.data()})
+        PlaceInkMiddle(dash, txt1->y() + txt1->height() / 2.0 - dash->y());
     BindMenuBar();
 }
 
