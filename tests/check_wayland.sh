@@ -2,7 +2,8 @@
 # The real program in a Wayland session: GNOME's compositor, headless, with
 # XWayland. With no platform chosen it runs on X there, and its main menu is
 # centred; a platform the user chooses (wayland) is honoured; with Wayland
-# alone it runs. Then the window tests run on Wayland itself.
+# alone, or beside a DISPLAY whose X server is gone, it runs. Then the window
+# tests run on Wayland itself.
 # usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS
 set -uo pipefail
 program=$1 toolwindow_tests=$2
@@ -55,12 +56,15 @@ else
     fi
 fi
 
-# 2. and 3. Wayland chosen by the user, and Wayland alone: it runs there.
-for how in "chosen" "alone"; do
+# 2. to 4. Wayland chosen by the user, Wayland alone, and Wayland with a
+# DISPLAY left over from an X server that is gone: it runs there.
+for how in "chosen" "alone" "and a dead DISPLAY"; do
     if [ "$how" = chosen ]; then
         "${session[@]}" QT_QPA_PLATFORM=wayland "$program" &
-    else
+    elif [ "$how" = alone ]; then
         env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$program" &
+    else
+        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY=:97 "$program" &
     fi
     pid=$!
     sleep 3

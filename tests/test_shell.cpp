@@ -154,7 +154,8 @@ void ShellTest::platformToRequest_data()
     QTest::addColumn<bool>("wayland");
     QTest::addColumn<bool>("x");
     QTest::addColumn<QByteArray>("requested");
-    QTest::newRow("Wayland with XWayland: X") << QByteArray() << false << true << true << QByteArray("xcb");
+    QTest::newRow("Wayland with XWayland: X, else Wayland")
+        << QByteArray() << false << true << true << QByteArray("xcb;wayland");
     QTest::newRow("Wayland alone: Qt's choice") << QByteArray() << false << true << false << QByteArray();
     QTest::newRow("X alone: Qt's choice") << QByteArray() << false << false << true << QByteArray();
     QTest::newRow("the user's QT_QPA_PLATFORM") << QByteArray("wayland") << false << true << true << QByteArray();

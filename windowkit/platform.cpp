@@ -13,7 +13,7 @@ QByteArray PlatformToRequest(const QByteArray& chosenPlatform, bool platformArgu
     if (!chosenPlatform.isEmpty() || platformArgument)
         return {};
     if (waylandSession && xDisplay)
-        return QByteArrayLiteral("xcb");
+        return QByteArrayLiteral("xcb;wayland");
     return {};
 }
 

@@ -4,11 +4,12 @@
 
 namespace hirameki {
 
-// The window system to ask Qt for before QApplication is made, or empty to
+// The window systems to ask Qt for before QApplication is made, or empty to
 // leave Qt's own choice. In a Wayland session that also offers X (XWayland),
-// X: a Wayland compositor places every window itself and ignores the position
-// the program gives, so the windows would not open centred. A platform the
-// user chose (QT_QPA_PLATFORM, -platform) is always kept.
+// X first: a Wayland compositor places every window itself and ignores the
+// position the program gives, so the windows would not open centred. Then
+// Wayland, for a session whose DISPLAY names no X server that still answers.
+// A platform the user chose (QT_QPA_PLATFORM, -platform) is always kept.
 QByteArray PlatformToRequest(const QByteArray& chosenPlatform, bool platformArgument, bool waylandSession,
                              bool xDisplay);
 
