@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures of every window and both message boxes in each set-up users have
-# (IPA or Noto CJK fonts; light, dark or high-contrast palette; scale 1 or 2;
-# a C locale), written to build/test/screens/SET-UP/, with one contact sheet
-# per set-up, for a person to look at.
+# (each Japanese font set; light, dark or high-contrast palette; a Japanese or
+# an English desk; scale 1 or 2; a C locale; GNOME's, GTK's and KDE's desktop
+# themes), written to build/test/screens/SET-UP/, with one contact sheet per
+# set-up, for a person to look at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -20,11 +21,24 @@ shoot() {
     fi
     echo "$out/$name"
 }
-for fonts in ipa noto; do
+for fonts in ipa noto vlgothic takao ume migmix ipaex sawarabi droid; do
     fc="FONTCONFIG_FILE=$PWD/tests/fonts/$fonts.conf"
     for palette in light dark high-contrast; do
         shoot "$fonts-$palette" "$fc" LANG=ja_JP.UTF-8 HIRAMEKI_PALETTE=$palette
     done
-    shoot "$fonts-light-scale-2" "$fc" LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2
+    # An English desk: fontconfig puts DejaVu before the Japanese face.
+    shoot "$fonts-light-en" "$fc" LANG=en_US.UTF-8
+done
+for fonts in ipa noto; do
+    shoot "$fonts-light-scale-2" "FONTCONFIG_FILE=$PWD/tests/fonts/$fonts.conf" LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2
 done
 shoot "ipa-light-locale-C" "FONTCONFIG_FILE=$PWD/tests/fonts/ipa.conf" LANG=C LC_ALL=C
+# Desktop themes need a real X server: the message boxes under each.
+for theme in "gnome QT_QPA_PLATFORMTHEME=gnome" "gtk3 XDG_CURRENT_DESKTOP=GNOME" \
+    "kde XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5"; do
+    set -- $theme
+    name=$1
+    shift
+    shoot "ipa-light-theme-$name" bash tests/run_under_x.sh env "$@" \
+        "FONTCONFIG_FILE=$PWD/tests/fonts/ipa.conf" LANG=C LC_ALL=C
+done

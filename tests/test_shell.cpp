@@ -637,6 +637,7 @@ void ShellTest::realExitBox()
         for (QPushButton* button : buttons) {
             texts << button->text();
             names << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            QVERIFY2(button->icon().isNull(), qPrintable(button->text() + u" carries an icon"_s));
         }
         QCOMPARE(texts, b.shown);
         QCOMPARE(names, b.shown);

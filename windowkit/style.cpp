@@ -70,6 +70,9 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
     // theme would swap them.
     if (hint == SH_DialogButtonLayout)
         return QDialogButtonBox::WinLayout;
+    // Their words alone: GNOME's and KDE's themes would put icons beside them.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
