@@ -185,6 +185,18 @@ static bool ShowRow(Shown& shown, const QPalette& palette, int window)
     return true;
 }
 
+using Lowest = std::map<QString, std::pair<double, QString>>;
+
+// Keeps the lowest contrast met under a palette, and where, for the record.
+static void RecordLowest(Lowest& lowest, const QString& palette, double ratio, const QString& where)
+{
+    auto& [least, leastWhere] = lowest.try_emplace(palette, 21.0, QString()).first->second;
+    if (ratio < least) {
+        least = ratio;
+        leastWhere = where;
+    }
+}
+
 // Windows' own style draws Windows' themed buttons and menus whatever the
 // palette: there a dark or high-contrast look comes from Windows itself.
 static bool FollowsWindowsTheme(const QPalette& palette)
@@ -213,11 +225,7 @@ void ThemesTest::everyTextIsReadable()
             const double ratio = InkContrast(image, device);
             ++measured;
             const QString where = QString::fromLatin1(QTest::currentDataTag()) + u" "_s + w->objectName() + u" "_s + text;
-            auto& [least, leastWhere] = lowest_.try_emplace(paletteName, 21.0, QString()).first->second;
-            if (ratio < least) {
-                least = ratio;
-                leastWhere = where;
-            }
+            RecordLowest(lowest_, paletteName, ratio, where);
             QVERIFY2(ratio >= 4.5, qPrintable(u"%1: %2 : 1"_s.arg(where).arg(ratio, 0, 'f', 2)));
         }
     }
@@ -247,11 +255,7 @@ void ThemesTest::everyBoundaryIsVisible()
             ++measured;
             const QString where = u"%1 %2 (%3) %4"_s.arg(QString::fromLatin1(QTest::currentDataTag()), w->objectName(),
                                                         QString::fromLatin1(w->metaObject()->className()), side);
-            auto& [least, leastWhere] = lowestBoundary_.try_emplace(paletteName, 21.0, QString()).first->second;
-            if (ratio < least) {
-                least = ratio;
-                leastWhere = where;
-            }
+            RecordLowest(lowestBoundary_, paletteName, ratio, where);
             QVERIFY2(ratio >= 3.0, qPrintable(u"%1: %2 : 1"_s.arg(where).arg(ratio, 0, 'f', 2)));
         }
     }
