@@ -96,8 +96,10 @@ void frmVer::ColourLabels()
 
 bool frmVer::eventFilter(QObject* watched, QEvent* event)
 {
-    // After Qt has given the window the desktop's new colours.
-    if (watched == window() && (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange))
+    // After Qt has given the window the desktop's new colours. The event's
+    // kind is looked at first: the window is watched until it is gone, and
+    // while it is being destroyed it is no window any more.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange) && watched == window())
         ColourLabels();
     return Form::eventFilter(watched, event);
 }

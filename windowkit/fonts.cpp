@@ -3,9 +3,9 @@
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
-#include <QtMath>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -58,7 +58,8 @@ bool Fits(const QFont& font, const CaptionRoom& room)
     const qsizetype breakAt = room.breakBefore.isEmpty() ? -1 : room.text.lastIndexOf(room.breakBefore);
     bool broken = breakAt < 0;
     bool fits = true;
-    qreal top = 0, bottom = 0, above = 0;
+    qreal top = 0, bottom = 0;
+    int above = 0;
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
@@ -114,10 +115,7 @@ void PlaceInkMiddle(QLabel* label, qreal y)
 QFont FittedToCaptions(QFont font, std::span<const CaptionRoom> rooms)
 {
     auto all = [&rooms](const QFont& f) {
-        for (const CaptionRoom& room : rooms)
-            if (!Fits(f, room))
-                return false;
-        return true;
+        return std::all_of(rooms.begin(), rooms.end(), [&f](const CaptionRoom& room) { return Fits(f, room); });
     };
     if (all(font))
         return font;
