@@ -241,8 +241,10 @@ void ThemesTest::everyBoundaryIsVisible()
     QFETCH(QString, paletteName);
     QFETCH(QPalette, palette);
     QFETCH(int, window);
-    if (FollowsWindowsTheme(palette))
-        QSKIP("the Windows style follows Windows' theme, not a palette");
+    // Windows' own style draws Windows' own controls, with the boundaries
+    // that Windows' theme (and its contrast themes) give them.
+    if (PlatformStyleName() == u"windowsvista"_s)
+        QSKIP("the Windows style draws Windows' own control boundaries");
     Shown shown;
     QVERIFY(ShowRow(shown, palette, window));
     int measured = 0;
