@@ -4,12 +4,12 @@
 
 namespace hirameki {
 
-void MemoryTokenList::Add(const std::string& text)
+void MemoryTokenList::Add(Token token)
 {
-    items_.insert(std::upper_bound(items_.begin(), items_.end(), text), text);
+    items_.insert(std::upper_bound(items_.begin(), items_.end(), token), token);
 }
 
-std::string MemoryTokenList::ItemAt(int position) const
+Token MemoryTokenList::ItemAt(int position) const
 {
     return items_.at(static_cast<std::size_t>(position));
 }
@@ -19,43 +19,57 @@ void MemoryTokenList::Clear()
     items_.clear();
 }
 
-std::string TokenText(std::int16_t number)
+Token TokenText(std::int16_t number)
 {
     return {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10)};
 }
 
+bool UsedTokens::Contains(Token token) const
+{
+    const auto& needle = token.Chars();
+    // Every place is compared, without stopping at the first match: a search
+    // that branches on each character costs a pick more than its draws.
+    bool found = false;
+    for (std::size_t at = 0; at + needle.size() <= length_; ++at)
+        found |= (chars_[at] == needle[0]) & (chars_[at + 1] == needle[1]);
+    return found;
+}
+
+void UsedTokens::Append(Token token)
+{
+    for (char c : token.Chars())
+        chars_.at(length_++) = c;
+    chars_.at(length_++) = '/';
+}
+
 LottoDrawing DrawLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source)
 {
-    const int count = kind == LottoKind::Loto6 ? 6 : 5;
+    const std::size_t count = kind == LottoKind::Loto6 ? 6 : 5;
     const std::int16_t max = kind == LottoKind::Loto6 ? 43 : 31;
 
     LottoDrawing d;
-    d.usedTokens.reserve(3 * static_cast<std::size_t>(count));
-    d.tokens.reserve(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        std::string token;
-        // Each token is followed by "/" in usedTokens, so a two-digit match can
-        // only be a whole earlier token: 12/34/ holds no 23.
+    d.tokens.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Token token;
         do {
             token = TokenText(DrawFrom1To(max, source));
-        } while (d.usedTokens.find(token) != std::string::npos);
+        } while (d.usedTokens.Contains(token));
         d.tokenSlots.at(i) = token;
-        d.usedTokens += d.tokenSlots.at(i);
-        d.usedTokens += '/';
-        sorter.Add(d.tokenSlots.at(i));
+        d.usedTokens.Append(token);
+        sorter.Add(token);
     }
-    for (int position = 0; position < count; ++position)
-        d.tokens.push_back(sorter.ItemAt(position));
+    for (std::size_t position = 0; position < count; ++position)
+        d.tokens.push_back(sorter.ItemAt(static_cast<int>(position)));
     sorter.Clear();
     return d;
 }
 
-std::vector<std::string> PickLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source)
+std::vector<Token> PickLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source)
 {
     return DrawLotto(kind, sorter, source).tokens;
 }
 
-std::vector<std::string> PickLotto(LottoKind kind, DrawSource& source)
+std::vector<Token> PickLotto(LottoKind kind, DrawSource& source)
 {
     MemoryTokenList sorter;
     return PickLotto(kind, sorter, source);

@@ -5,50 +5,88 @@
 #include "draw.h"
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hirameki {
 
 enum class LottoKind { Loto6, MiniLoto };
 
-// Texts kept in ascending text order at all times.
+// The text of one number: two digits, "01" .. "43"; empty in a slot that no
+// draw has filled. Held as two characters by value, so that a pick neither
+// allocates nor copies strings for its tokens.
+class Token {
+public:
+    constexpr Token() = default;
+    constexpr Token(char tens, char units) : chars_{tens, units} {}
+    // The token of a text of two characters, as a list gives it back.
+    static Token FromText(std::string_view text) { return {text.at(0), text.at(1)}; }
+
+    std::string_view Text() const { return chars_[0] ? std::string_view(chars_.data(), 2) : std::string_view(); }
+    const std::array<char, 2>& Chars() const { return chars_; }
+    std::string String() const { return std::string(Text()); }
+
+    // Text order, the first character first. Both are digits, so this is
+    // also the order of the numbers.
+    friend constexpr auto operator<=>(const Token&, const Token&) = default;
+
+private:
+    std::array<char, 2> chars_{};
+};
+
+// Tokens kept in ascending text order at all times.
 class SortedTokenList {
 public:
     virtual ~SortedTokenList() = default;
-    virtual void Add(const std::string& text) = 0;
-    virtual std::string ItemAt(int position) const = 0;
+    virtual void Add(Token token) = 0;
+    virtual Token ItemAt(int position) const = 0;
     virtual void Clear() = 0;
 };
 
 // The plain list for callers without a window.
 class MemoryTokenList final : public SortedTokenList {
 public:
-    void Add(const std::string& text) override;
-    std::string ItemAt(int position) const override;
+    void Add(Token token) override;
+    Token ItemAt(int position) const override;
     void Clear() override;
     std::size_t Count() const { return items_.size(); }
 
 private:
-    std::vector<std::string> items_;
+    std::vector<Token> items_;
 };
 
 // "01" .. "43": two digits, a leading zero below 10.
-std::string TokenText(std::int16_t number);
+Token TokenText(std::int16_t number);
+
+// Every accepted token of a pick followed by "/". Six tokens and their
+// separators fill it, so it lives without the heap.
+class UsedTokens {
+public:
+    // A plain substring search. Every token is followed by "/", so a match of
+    // two digits can only be a whole earlier token: 12/34/ holds no 23.
+    bool Contains(Token token) const;
+    void Append(Token token);
+    std::string_view Text() const { return {chars_.data(), length_}; }
+
+private:
+    std::array<char, 18> chars_{};  // written with at()
+    std::size_t length_ = 0;
+};
 
 // What one pick went through, for the pick itself and for tests.
 struct LottoDrawing {
-    std::array<std::string, 6> tokenSlots;  // in the order drawn; read with at()
-    std::string usedTokens;                 // every accepted token followed by "/"
-    std::vector<std::string> tokens;        // the pick, ascending
+    std::array<Token, 6> tokenSlots;  // in the order drawn; read with at()
+    UsedTokens usedTokens;
+    std::vector<Token> tokens;        // the pick, ascending
 };
 
 LottoDrawing DrawLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source = ProgramDraws());
 
 // One pick; sorter is empty on entry and empty again on return.
-std::vector<std::string> PickLotto(LottoKind kind, SortedTokenList& sorter,
-                                   DrawSource& source = ProgramDraws());
-std::vector<std::string> PickLotto(LottoKind kind, DrawSource& source = ProgramDraws());
+std::vector<Token> PickLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source = ProgramDraws());
+std::vector<Token> PickLotto(LottoKind kind, DrawSource& source = ProgramDraws());
 
 }  // namespace hirameki

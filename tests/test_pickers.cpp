@@ -16,6 +16,14 @@ using Tokens = std::vector<std::string>;
 
 namespace {
 
+Tokens Texts(const std::vector<Token>& tokens)
+{
+    Tokens texts;
+    for (Token t : tokens)
+        texts.push_back(t.String());
+    return texts;
+}
+
 // --- horse race --------------------------------------------------------------
 
 struct HorseCase {
@@ -74,12 +82,12 @@ TEST_P(PickLottoTest, AcceptsNewTokensAndSortsThem)
     auto draws = FixedDraws::Numbers(c.draws, c.kind == LottoKind::Loto6 ? 43 : 31);
     MemoryTokenList sorter;
     const LottoDrawing d = DrawLotto(c.kind, sorter, draws);
-    EXPECT_EQ(d.tokens, c.expected);
-    EXPECT_EQ(d.usedTokens, c.usedTokens);
+    EXPECT_EQ(Texts(d.tokens), c.expected);
+    EXPECT_EQ(d.usedTokens.Text(), c.usedTokens);
     EXPECT_EQ(draws.taken(), c.draws.size());
     EXPECT_EQ(sorter.Count(), 0u) << "the list is empty again on return";
     if (c.kind == LottoKind::MiniLoto) {
-        EXPECT_EQ(d.tokenSlots.at(5), "") << "a Mini Loto pick never touches slot 5";
+        EXPECT_EQ(d.tokenSlots.at(5).Text(), "") << "a Mini Loto pick never touches slot 5";
     }
 }
 
@@ -106,27 +114,27 @@ TEST(PickLotto, ASecondPickWithTheSameListReturnsOnlyItsOwnTokens)
     MemoryTokenList sorter;
     auto first = FixedDraws::Numbers({1, 2, 3, 4, 5, 6}, 43);
     auto second = FixedDraws::Numbers({6, 5, 40, 41, 42, 43}, 43);
-    EXPECT_EQ(PickLotto(LottoKind::Loto6, sorter, first), (Tokens{"01", "02", "03", "04", "05", "06"}));
-    EXPECT_EQ(PickLotto(LottoKind::Loto6, sorter, second), (Tokens{"05", "06", "40", "41", "42", "43"}));
+    EXPECT_EQ(Texts(PickLotto(LottoKind::Loto6, sorter, first)), (Tokens{"01", "02", "03", "04", "05", "06"}));
+    EXPECT_EQ(Texts(PickLotto(LottoKind::Loto6, sorter, second)), (Tokens{"05", "06", "40", "41", "42", "43"}));
 }
 
 TEST(TokenText, HasTwoDigits)
 {
-    EXPECT_EQ(TokenText(1), "01");
-    EXPECT_EQ(TokenText(9), "09");
-    EXPECT_EQ(TokenText(10), "10");
-    EXPECT_EQ(TokenText(31), "31");
-    EXPECT_EQ(TokenText(43), "43");
+    EXPECT_EQ(TokenText(1).Text(), "01");
+    EXPECT_EQ(TokenText(9).Text(), "09");
+    EXPECT_EQ(TokenText(10).Text(), "10");
+    EXPECT_EQ(TokenText(31).Text(), "31");
+    EXPECT_EQ(TokenText(43).Text(), "43");
 }
 
 TEST(MemoryTokenList, KeepsTextOrder)
 {
     MemoryTokenList list;
-    for (const char* t : {"31", "07", "43", "10", "01"})
-        list.Add(t);
-    EXPECT_EQ(list.ItemAt(0), "01");
-    EXPECT_EQ(list.ItemAt(1), "07");
-    EXPECT_EQ(list.ItemAt(4), "43");
+    for (std::int16_t n : {31, 7, 43, 10, 1})
+        list.Add(TokenText(n));
+    EXPECT_EQ(list.ItemAt(0).Text(), "01");
+    EXPECT_EQ(list.ItemAt(1).Text(), "07");
+    EXPECT_EQ(list.ItemAt(4).Text(), "43");
     list.Clear();
     EXPECT_EQ(list.Count(), 0u);
 }
@@ -225,7 +233,7 @@ TEST(Fairness, LotteryNumbersAreEven)
         std::vector<long> counts(static_cast<std::size_t>(max), 0);
         MemoryTokenList sorter;
         for (int i = 0; i < 100000; ++i) {
-            const auto tokens = PickLotto(kind, sorter);
+            const auto tokens = Texts(PickLotto(kind, sorter));
             ASSERT_TRUE(std::is_sorted(tokens.begin(), tokens.end()));
             ASSERT_EQ(std::set<std::string>(tokens.begin(), tokens.end()).size(), tokens.size());
             for (const auto& t : tokens) {

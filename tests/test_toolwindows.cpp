@@ -661,12 +661,13 @@ void ToolWindowsTest::sortedListAdapter()
     QListWidget list;
     list.setSortingEnabled(true);
     ListWidgetTokenList sorter(&list);
-    for (const char* t : {"31", "07", "43", "10", "01"})
-        sorter.Add(t);
-    QCOMPARE(sorter.ItemAt(0), std::string("01"));
-    QCOMPARE(sorter.ItemAt(1), std::string("07"));
-    QCOMPARE(sorter.ItemAt(2), std::string("10"));
-    QCOMPARE(sorter.ItemAt(4), std::string("43"));
+    for (std::int16_t n : {31, 7, 43, 10, 1})
+        sorter.Add(TokenText(n));
+    QCOMPARE(list.item(0)->text(), u"01"_s);  // the list itself keeps them in order
+    QCOMPARE(sorter.ItemAt(0).String(), std::string("01"));
+    QCOMPARE(sorter.ItemAt(1).String(), std::string("07"));
+    QCOMPARE(sorter.ItemAt(2).String(), std::string("10"));
+    QCOMPARE(sorter.ItemAt(4).String(), std::string("43"));
     sorter.Clear();
     QCOMPARE(list.count(), 0);
 }

@@ -82,9 +82,9 @@ void frmKujiran::btnChoice_Click()
     const auto tokens = PickLotto(kind, sorter);
     QLineEdit* firstFive[] = {txt1, txt2, txt3, txt4, txt5};
     for (std::size_t k = 0; k < 5; ++k)
-        firstFive[k]->setText(QString::fromStdString(tokens.at(k)));
+        firstFive[k]->setText(TokenString(tokens.at(k)));
     if (optSix->isChecked())
-        txt6->setText(QString::fromStdString(tokens.at(5)));
+        txt6->setText(TokenString(tokens.at(5)));
 }
 
 }  // namespace hirameki

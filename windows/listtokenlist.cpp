@@ -4,14 +4,20 @@
 
 namespace hirameki {
 
-void ListWidgetTokenList::Add(const std::string& text)
+QString TokenString(Token token)
 {
-    list_->addItem(QString::fromStdString(text));
+    const std::string_view text = token.Text();
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string ListWidgetTokenList::ItemAt(int position) const
+void ListWidgetTokenList::Add(Token token)
 {
-    return list_->item(position)->text().toStdString();
+    list_->addItem(TokenString(token));
+}
+
+Token ListWidgetTokenList::ItemAt(int position) const
+{
+    return Token::FromText(list_->item(position)->text().toStdString());
 }
 
 void ListWidgetTokenList::Clear()

@@ -3,9 +3,14 @@
 
 #include "lotto.h"
 
+#include <QString>
+
 class QListWidget;
 
 namespace hirameki {
+
+// A token as the boxes and the list show it.
+QString TokenString(Token token);
 
 class ListWidgetTokenList final : public SortedTokenList {
 public:
@@ -13,8 +18,8 @@ public:
 
     // The list is sorted, so an entry added without a position lands at its
     // place in ascending text order.
-    void Add(const std::string& text) override;
-    std::string ItemAt(int position) const override;
+    void Add(Token token) override;
+    Token ItemAt(int position) const override;
     void Clear() override;
 
 private:
