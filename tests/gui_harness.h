@@ -12,14 +12,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -196,6 +200,84 @@ T* Find(const Form& form, const QString& name)
     if (!found)
         qFatal("%s has no %s named %s", form.design().name, T::staticMetaObject.className(), qPrintable(name));
     return found;
+}
+
+// What a message box on the screen showed and how its answer went.
+struct AnsweredOnScreen {
+    QString title;
+    QString text = u"(no box came)"_s;
+    bool answered = false;
+    bool whileTheClickRan = false;  // the click had not returned yet: the box waited in its exec()
+    bool stayed = false;            // the box was still open after its answer
+};
+
+using BoxAnswer = std::function<void(QMessageBox&)>;
+
+// Answers a box as a user would: a key pressed into it.
+inline BoxAnswer PressKey(Qt::Key key)
+{
+    return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+}
+
+// Answers a box with the close button of its frame: the close request a
+// window manager sends, delivered to the box's window as the platform does.
+inline BoxAnswer CloseThroughFrame()
+{
+    return [](QMessageBox& box) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(box.windowHandle(), &close);
+    };
+}
+
+// Clicks a button; the message box it brings to the screen is answered from
+// inside the box's own exec(). The box's Show event posts the answer, which
+// the loop that exec() then runs delivers: no timer races the box. A box that
+// is still open after its answer is closed here, so that no test hangs on it.
+inline AnsweredOnScreen ClickAndAnswerOnScreen(QAbstractButton* button, BoxAnswer answer)
+{
+    class Answerer final : public QObject {
+    public:
+        explicit Answerer(BoxAnswer answer) : answer_(std::move(answer)) { qApp->installEventFilter(this); }
+        ~Answerer() override { qApp->removeEventFilter(this); }
+        AnsweredOnScreen seen;
+        bool clickReturned = false;
+        bool shown = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* box = event->type() == QEvent::Show && !shown ? qobject_cast<QMessageBox*>(watched) : nullptr;
+            if (!box)
+                return false;
+            shown = true;
+            box_ = box;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            QMetaObject::invokeMethod(this, [this] {
+                if (!box_)
+                    return;
+                seen.whileTheClickRan = !clickReturned;
+                seen.answered = true;
+                answer_(*box_);
+                if (box_ && box_->isVisible()) {
+                    seen.stayed = true;
+                    box_->done(0);
+                }
+            }, Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        BoxAnswer answer_;
+        QPointer<QMessageBox> box_;
+    } answerer(std::move(answer));
+
+    button->click();
+    answerer.clickReturned = true;
+    // A box shown without a loop of its own is answered by the next one.
+    if (answerer.shown && !answerer.seen.answered)
+        (void)QTest::qWaitFor([&answerer] { return answerer.seen.answered; }, 5000);
+    return answerer.seen;
 }
 
 // The outer frame on the primary screen, centred within half a pixel.

@@ -2,6 +2,7 @@
 // closing through the frame, and each window's controls, tab order and menus.
 #include "centring.h"
 #include "contrast.h"
+#include "draw.h"
 #include "frmhizume.h"
 #include "gui_harness.h"
 #include "platform.h"
@@ -26,16 +27,33 @@ using hirameki::test::Harness;
 
 namespace {
 
-// Clicks a push button with the mouse, or triggers a menu item.
-void Activate(Form& form, const QString& control)
+using test::AnsweredOnScreen;
+using test::ClickAndAnswerOnScreen;
+
+// Clicks a push button with the mouse, or triggers a menu item; false when
+// the control of that name is neither.
+[[nodiscard]] bool Activate(Form& form, const QString& control)
 {
-    if (auto* button = form.window()->findChild<QPushButton*>(control))
+    QObject* found = test::Find<QObject>(form, control);
+    if (auto* button = qobject_cast<QPushButton*>(found))
         QTest::mouseClick(button, Qt::LeftButton);
-    else if (auto* item = form.window()->findChild<QAction*>(control))
+    else if (auto* item = qobject_cast<QAction*>(found))
         item->trigger();
     else
-        QFAIL(qPrintable(u"no control "_s + control));
+        return false;
+    return true;
 }
+
+// Counts the draws a handler takes, answering 0.5 to each.
+class CountingDraws final : public DrawSource {
+public:
+    float NextDraw() override
+    {
+        ++taken;
+        return 0.5f;
+    }
+    int taken = 0;
+};
 
 // Each window's state right after its Load.
 bool HasDefaults(const Form& form)
@@ -59,37 +77,6 @@ bool RunsToTheEnd(const std::function<void()>& action)
     QTimer::singleShot(0, action);
     const int rc = QCoreApplication::exec();
     return rc != 99;
-}
-
-// What a box on the screen showed, answered by a key from inside its own exec().
-struct AnsweredOnScreen {
-    QString title;
-    QString text;
-    bool whileTheClickRan = false;  // the click had not returned yet
-};
-
-// Clicks a button; the next application-modal box that appears is answered by
-// pressing key into it, as a user would.
-AnsweredOnScreen ClickAndAnswerOnScreen(QAbstractButton* button, Qt::Key key)
-{
-    AnsweredOnScreen seen;
-    bool clickReturned = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen = {box->windowTitle(), box->text(), !clickReturned};
-        QTest::keyClick(box, key);
-    });
-    poll.start();
-    button->click();
-    clickReturned = true;
-    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 5000))
-        seen.text = u"(no box came)"_s;
-    return seen;
 }
 
 // Stands in for ひづめっこ and notes, in its Load, how the asking window is.
@@ -140,7 +127,8 @@ private slots:
     void realExitBox();
     void exitQuestionOnScreen_data();
     void exitQuestionOnScreen();
-    void fieldSizeMessageWaitsForItsAnswer();
+    void fieldSizeMessageOnScreen_data();
+    void fieldSizeMessageOnScreen();
     void switchShowsTheTargetBeforeUnloadingTheAsker();
     void captionsFit();
     void dashesStandAtTheBoxesMiddle();
@@ -253,7 +241,7 @@ void ShellTest::switching()
     QPointer<QMainWindow> oldWindow = asking.window();
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
-    Activate(asking, control);
+    QVERIFY(Activate(asking, control));
     Harness::Settle();
 
     Form* only = h.OnlyLoaded();
@@ -285,10 +273,10 @@ void ShellTest::exitCancel()
     Harness h;
     Form& form = h.Open(window);
     // Give the tool windows something to keep.
-    if (auto* cmb = form.window()->findChild<QComboBox*>(u"cmbHorse"_s))
-        cmb->setCurrentIndex(3);
-    if (auto* choice = form.window()->findChild<QPushButton*>(u"btnChoice"_s))
-        choice->click();
+    if (window == WindowId::frmHizume)
+        test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(3);
+    if (test::FactsOf(window))
+        test::Find<QPushButton>(form, u"btnChoice"_s)->click();
     auto contents = [&form] {
         QStringList texts;
         for (auto* box : form.window()->findChildren<QLineEdit*>())
@@ -301,7 +289,7 @@ void ShellTest::exitCancel()
     QPointer<QMainWindow> shown = form.window();
 
     h.answers = {QMessageBox::Cancel};
-    Activate(form, control);
+    QVERIFY(Activate(form, control));
     Harness::Settle();
 
     QCOMPARE(h.asked.size(), size_t(1));
@@ -325,7 +313,9 @@ void ShellTest::exitOk()
     Form& form = h.Open(window);
     h.answers = {QMessageBox::Ok};
     QSignalSpy ended(h.shell.get(), &Shell::ended);
-    QVERIFY(RunsToTheEnd([&] { Activate(form, control); }));
+    bool activated = false;
+    QVERIFY(RunsToTheEnd([&] { activated = Activate(form, control); }));
+    QVERIFY(activated);
     Harness::Settle();
     QCOMPARE(ended.count(), 1);
     QVERIFY(h.shell->LoadedForms().empty());
@@ -419,8 +409,8 @@ void ShellTest::controls()
     QFETCH(QRect, twips);
     Harness h;
     Form& form = h.Open(window);
-    auto* w = form.window()->centralWidget()->findChild<QWidget*>(name);
-    QVERIFY(w);
+    auto* w = test::Find(form, name);
+    QVERIFY(form.window()->centralWidget()->isAncestorOf(w));
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
     QCOMPARE(w->geometry(), QRect(twips.topLeft() / kTwipsPerPixel, twips.size() / kTwipsPerPixel));
     QString text;
@@ -492,7 +482,7 @@ void ShellTest::tabOrderAndFirstFocus()
 
     // Follow the focus chain once round from the first control.
     QStringList seen;
-    auto* first = client->findChild<QWidget*>(order.front());
+    auto* first = test::Find(form, order.front());
     QWidget* w = first;
     do {
         // An option group is one Tab stop (arrows move within it), so the
@@ -564,7 +554,7 @@ void ShellTest::ownToolItemDoesNothing()
     Harness h;
     Form& form = h.Open(window);
     QPointer<QMainWindow> shown = form.window();
-    auto* own = form.window()->findChild<QAction*>(item);
+    auto* own = test::Find<QAction>(form, item);
     QVERIFY(!own->isEnabled());
     own->trigger();
     Harness::Settle();
@@ -578,7 +568,7 @@ void ShellTest::versionWindowLeadsBackToACentredMenu()
     Harness h;
     h.shell->Start();
     Harness::Settle();
-    Activate(*h.OnlyLoaded(), u"Men_Ver"_s);
+    QVERIFY(Activate(*h.OnlyLoaded(), u"Men_Ver"_s));
     Harness::Settle();
     Form* ver = h.OnlyLoaded();
     QVERIFY(ver && ver->id() == WindowId::frmVer);
@@ -587,7 +577,7 @@ void ShellTest::versionWindowLeadsBackToACentredMenu()
     QVERIFY(test::IsCentred(ver->window()));
     QCOMPARE(ver->window()->focusWidget()->objectName(), QStringLiteral("cmdRtn"));
 
-    Activate(*ver, u"cmdRtn"_s);
+    QVERIFY(Activate(*ver, u"cmdRtn"_s));
     Harness::Settle();
     Form* menu = h.OnlyLoaded();
     QVERIFY(menu && menu->id() == WindowId::frmMenu);
@@ -696,7 +686,7 @@ void ShellTest::exitQuestionOnScreen()
     auto* end = test::Find<QPushButton>(menu, u"btnEnd"_s);
     AnsweredOnScreen seen;
     const bool ended = RunsToTheEnd([&] {
-        seen = ClickAndAnswerOnScreen(end, Qt::Key(key));
+        seen = ClickAndAnswerOnScreen(end, test::PressKey(Qt::Key(key)));
         if (!ends)
             QCoreApplication::exit(0);
     });
@@ -709,17 +699,38 @@ void ShellTest::exitQuestionOnScreen()
     QCOMPARE(Harness::VisibleWindows(), ends ? 0 : 1);
 }
 
-void ShellTest::fieldSizeMessageWaitsForItsAnswer()
+void ShellTest::fieldSizeMessageOnScreen_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return presses OK") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close button of its frame") << 2;
+}
+
+void ShellTest::fieldSizeMessageOnScreen()
+{
+    // However the message is put away, the focus goes to the field size and
+    // nothing is drawn.
+    QFETCH(int, answer);
     Harness h;
     h.AnswerOnScreen();
     Form& form = h.Open(WindowId::frmHizume);
+    CountingDraws counting;
+    ScopedProgramDraws preset(counting);
+    const test::BoxAnswer answers[] = {test::PressKey(Qt::Key_Return), test::PressKey(Qt::Key_Escape),
+                                       test::CloseThroughFrame()};
     const AnsweredOnScreen seen =
-        ClickAndAnswerOnScreen(test::Find<QPushButton>(form, u"btnChoice"_s), Qt::Key_Return);
+        ClickAndAnswerOnScreen(test::Find<QPushButton>(form, u"btnChoice"_s), answers[answer]);
     QCOMPARE(seen.text, u"頭数選択しぃやｺﾞﾙｧ!"_s);
     QCOMPARE(seen.title, u"ひらめきトリオ"_s);
     QVERIFY2(seen.whileTheClickRan, "the message did not wait for its answer");
+    QVERIFY2(!seen.stayed, "the message stayed open after its answer");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(h.OnlyLoaded(), &form);
     QCOMPARE(form.window()->focusWidget(), test::Find(form, u"cmbHorse"_s));
+    QCOMPARE(counting.taken, 0);
+    for (const QString& box : test::FactsOf(WindowId::frmHizume)->boxes)
+        QCOMPARE(test::Find<QLineEdit>(form, box)->text(), QString());
 }
 
 void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
