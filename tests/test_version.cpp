@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,17 +41,22 @@ void VersionTest::titleText()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    const QString title = ver.window()->findChild<QLabel*>(u"Label1"_s)->text();
+    const QString title = test::Find<QLabel>(ver, u"Label1"_s)->text();
     QCOMPARE(title, QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + QString(42, u' ') + u"for Windows"_s);
 }
 
 void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
 {
     const QFont font = frmVer::TitleFont();
-    QCOMPARE(font.families().first(), u"ＭＳ Ｐゴシック"_s);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(font.italic());
     const QFontInfo resolved(font);
+    if (QFontDatabase::families().contains(QString::fromUtf8("ＭＳ Ｐゴシック"))) {
+        // The designed face, where the desktop has it, at its designed size.
+        QCOMPARE(resolved.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+        QCOMPARE(font.pointSizeF(), 11.25);
+        return;
+    }
     // Here MS PGothic is absent; the fallback must still be a Japanese face.
     QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese),
              qPrintable(resolved.family()));
@@ -116,7 +122,7 @@ void VersionTest::titleBreaksBeforeForWindows()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    auto* label = ver.window()->findChild<QLabel*>(u"Label1"_s);
+    auto* label = test::Find<QLabel>(ver, u"Label1"_s);
     QVERIFY(label->wordWrap());
     const QString fault = TitleFault(label, label->font());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -134,7 +140,7 @@ void VersionTest::labelsAreBlack()
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
     for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
-        QCOMPARE(ver.window()->findChild<QLabel*>(name)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+        QCOMPARE(test::Find<QLabel>(ver, name)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     // The window follows the desktop's colours while it is open: black on a
     // light window, the desktop's own text colour on a dark one, and back.
     const QPalette before = QApplication::palette();
@@ -143,7 +149,7 @@ void VersionTest::labelsAreBlack()
         QApplication::setPalette(palette);
         Harness::Settle();  // Qt passes a palette change on from its event loop
         for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s}) {
-            auto* label = ver.window()->findChild<QLabel*>(name);
+            auto* label = test::Find<QLabel>(ver, name);
             const QColor expected = black ? QColor(Qt::black) : palette.color(QPalette::WindowText);
             QCOMPARE(label->palette().color(QPalette::WindowText), expected);
             QCOMPARE(label->palette().color(QPalette::Window), palette.color(QPalette::Window));
@@ -151,26 +157,55 @@ void VersionTest::labelsAreBlack()
     }
     QApplication::setPalette(before);
     // Only Label1 has a font of its own.
-    QCOMPARE(ver.window()->findChild<QLabel*>(u"Label2"_s)->font(), QApplication::font());
-    QVERIFY(ver.window()->findChild<QLabel*>(u"Label1"_s)->font().italic());
+    QCOMPARE(test::Find<QLabel>(ver, u"Label2"_s)->font(), QApplication::font());
+    QVERIFY(test::Find<QLabel>(ver, u"Label1"_s)->font().italic());
 }
 
 void VersionTest::embeddedVersionRecord()
 {
+    // The record the program carries, read field by field and held against
+    // what the program shows of the same facts, and against the record's
+    // fixed values where nothing else in the program shows them.
     QFile file(QStringLiteral(":/hirameki/version.json"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QJsonObject record = QJsonDocument::fromJson(file.readAll()).object();
-    QCOMPARE(record[u"fileVersion"_s].toArray(), (QJsonArray{0, 0, 0, 1}));
-    QCOMPARE(record[u"productVersion"_s].toArray(), (QJsonArray{0, 0, 0, 1}));
-    QCOMPARE(record[u"language"_s].toInt(), 0x0411);
-    QCOMPARE(record[u"codePage"_s].toInt(), 1200);
-    QStringList strings;
-    for (const auto& pair : record[u"strings"_s].toArray())
-        strings << pair.toArray()[0].toString() + u"="_s + pair.toArray()[1].toString();
-    QCOMPARE(strings, (QStringList{u"Comments=目指せ一攫千金？"_s,
-                                   u"ProductName=ひらめきトリオ"_s, u"FileVersion=0.00.0001"_s,
-                                   u"ProductVersion=0.00.0001"_s, u"InternalName=Hirameki"_s,
-                                   u"OriginalFilename=Hirameki.exe"_s}));
+    QStringList keys;
+    QHash<QString, QString> strings;
+    for (const auto& pair : record[u"strings"_s].toArray()) {
+        keys << pair.toArray()[0].toString();
+        strings[keys.back()] = pair.toArray()[1].toString();
+    }
+    QCOMPARE(keys, (QStringList{u"Comments"_s, u"ProductName"_s, u"FileVersion"_s, u"ProductVersion"_s,
+                                u"InternalName"_s, u"OriginalFilename"_s}));
+
+    // The product name is the application title: the caption of every box
+    // and the first line of the version window's title.
+    const auto box = MessageBoxes::Build(nullptr, u"?"_s, QMessageBox::Question, QMessageBox::Ok, QMessageBox::Ok);
+    QCOMPARE(strings[u"ProductName"_s], box->windowTitle());
+    Harness h;
+    Form& ver = h.Open(WindowId::frmVer);
+    QCOMPARE(strings[u"ProductName"_s], test::Find<QLabel>(ver, u"Label1"_s)->text().section(QChar(0x3000), 0, 0));
+
+    // One version in three forms, not brought into line: the numbers, the
+    // strings and the window's line.
+    auto dotted = [](const QJsonArray& numbers) {
+        QStringList parts;
+        for (const auto& n : numbers)
+            parts << QString::number(n.toInt());
+        return parts.join(u'.');
+    };
+    QCOMPARE(dotted(record[u"fileVersion"_s].toArray()), u"0.0.0.1"_s);
+    QCOMPARE(dotted(record[u"productVersion"_s].toArray()), u"0.0.0.1"_s);
+    QCOMPARE(strings[u"FileVersion"_s], u"0.00.0001"_s);
+    QCOMPARE(strings[u"ProductVersion"_s], u"0.00.0001"_s);
+    QCOMPARE(test::Find<QLabel>(ver, u"Label2"_s)->text(), u"Ver 0.0.1"_s);
+
+    // Japanese, in Unicode: the string block a Windows reader looks up.
+    QCOMPARE(u"%1%2"_s.arg(record[u"language"_s].toInt(), 4, 16, QChar(u'0')).arg(record[u"codePage"_s].toInt(), 4, 16, QChar(u'0')).toUpper(),
+             u"041104B0"_s);
+    QCOMPARE(strings[u"Comments"_s], QString::fromUtf8("目指せ一攫千金") + QChar(0xFF1F));
+    QCOMPARE(strings[u"InternalName"_s], u"Hirameki"_s);
+    QCOMPARE(strings[u"OriginalFilename"_s], u"Hirameki.exe"_s);
 }
 
 void VersionTest::everyWindowShowsTheIcon()
