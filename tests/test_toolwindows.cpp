@@ -62,7 +62,8 @@ void Press(Form& form)
 // The ways a user can select an option.
 enum class Select { Mouse, Keyboard, AssistiveToggle };
 
-void SelectOption(Form& form, const QString& option, Select how)
+// False when the option could not be selected that way.
+[[nodiscard]] bool SelectOption(Form& form, const QString& option, Select how)
 {
     auto* opt = Find<QRadioButton>(form, option);
     switch (how) {
@@ -75,6 +76,8 @@ void SelectOption(Form& form, const QString& option, Select how)
         for (auto* o : form.window()->findChildren<QRadioButton*>())
             if (o->isChecked())
                 selected = o;
+        if (!selected)
+            return false;
         selected->setFocus();
         const bool rightwards = opt->x() > selected->x();
         QTest::keyClick(selected, rightwards ? Qt::Key_Right : Qt::Key_Left);
@@ -82,22 +85,25 @@ void SelectOption(Form& form, const QString& option, Select how)
     }
     case Select::AssistiveToggle: {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(opt);
-        QVERIFY(a && a->actionInterface());
+        if (!a || !a->actionInterface())
+            return false;
         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         break;
     }
     }
-    QVERIFY(opt->isChecked());
+    return opt->isChecked();
 }
 
-// Opens a tool window with an option selected and, on ひづめっこ, a field size.
-Form& OpenWith(Harness& h, WindowId id, const QString& option, int fieldSize)
+// Opens a tool window with an option selected and, on ひづめっこ, a field
+// size; null when the option would not be selected.
+[[nodiscard]] Form* OpenWith(Harness& h, WindowId id, const QString& option, int fieldSize)
 {
     Form& form = h.Open(id);
-    SelectOption(form, option, Select::Mouse);
+    if (!SelectOption(form, option, Select::Mouse))
+        return nullptr;
     if (auto* cmb = FieldSize(form))
         cmb->setCurrentIndex(fieldSize - 5);
-    return form;
+    return &form;
 }
 
 // A draw source that answers 0.5 and counts.
@@ -130,6 +136,7 @@ private slots:
     void numbersWritesEachDigitAsItIsDrawn();
     void missingFieldSize();
     void oldPickStaysAfterChangingFieldSize();
+    void fieldSizeListTakesNoTyping();
     void boxesTakeNoTypingOrPaste();
     void keyboardAlone();
     void returnAndEnterPressTheFocusedButton_data();
@@ -185,14 +192,16 @@ void ToolWindowsTest::defaultsOnEveryVisit()
             QCOMPARE(entries, (QStringList{u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s, u"18"_s}));
             QVERIFY(Find(form, u"lblHifun1"_s)->isVisible() && Find(form, u"lblHifun2"_s)->isVisible());
         }
-        if (auto* list = form.window()->findChild<QListWidget*>(u"lstSortTmp"_s))
+        if (id == WindowId::frmKujiran) {
+            auto* list = Find<QListWidget>(form, u"lstSortTmp"_s);
             QVERIFY(!list->isVisible() && list->count() == 0);
+        }
 
         // Leave something behind, go to another tool window and come back.
         if (auto* cmb = FieldSize(form))
             cmb->setCurrentIndex(13);
         Press(form);
-        SelectOption(form, otherOption, Select::Mouse);
+        QVERIFY(SelectOption(form, otherOption, Select::Mouse));
         Press(form);
         h.shell->SwitchWindow(form, elsewhere);
         Harness::Settle();
@@ -240,11 +249,11 @@ void ToolWindowsTest::optionsShowHideAndEmpty()
         if (o->objectName() != option)
             other = o->objectName();
     if (!Find<QRadioButton>(form, other)->isChecked())
-        SelectOption(form, other, Select::Mouse);
+        QVERIFY(SelectOption(form, other, Select::Mouse));
     Press(form);
     QVERIFY(!Texts(form, BoxesOf(id)).join(QString()).isEmpty());
 
-    SelectOption(form, option, Select(how));
+    QVERIFY(SelectOption(form, option, Select(how)));
     QCOMPARE(Visible(form, shown + hidden), shown);
     QCOMPARE(Texts(form, BoxesOf(id)).join(QString()), QString());  // every box emptied, hidden ones too
 
@@ -282,7 +291,9 @@ void ToolWindowsTest::pressesGiveValidPicks()
     QFETCH(int, max);
     const WindowId id = window;
     Harness h;
-    Form& form = OpenWith(h, id, option, fieldSize);
+    Form* opened = OpenWith(h, id, option, fieldSize);
+    QVERIFY(opened);
+    Form& form = *opened;
     const QStringList& boxes = BoxesOf(id);
 
     std::set<int> seen;
@@ -294,8 +305,10 @@ void ToolWindowsTest::pressesGiveValidPicks()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (const QString& t : texts.mid(0, count))
             seen.insert(t.toInt());
-        if (auto* list = form.window()->findChild<QListWidget*>(u"lstSortTmp"_s))
+        if (id == WindowId::frmKujiran) {
+            auto* list = Find<QListWidget>(form, u"lstSortTmp"_s);
             QVERIFY(list->count() == 0 && !list->isVisible());
+        }
     }
     // Over 300 presses every number of the range shows up at least once.
     QCOMPARE(int(seen.size()), id == WindowId::frmKazoe ? 10 : max);
@@ -338,7 +351,9 @@ void ToolWindowsTest::knownDrawsShowExactTexts()
     QFETCH(QVector<float>, draws);
     QFETCH(QStringList, texts);
     Harness h;
-    Form& form = OpenWith(h, window, option, fieldSize);
+    Form* opened = OpenWith(h, window, option, fieldSize);
+    QVERIFY(opened);
+    Form& form = *opened;
     FixedDraws fixed(std::vector<float>(draws.begin(), draws.end()));
     ScopedProgramDraws preset(fixed);
     Press(form);
@@ -406,6 +421,40 @@ void ToolWindowsTest::oldPickStaysAfterChangingFieldSize()
     QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)), (QStringList{u"18"_s, u"17"_s, u"16"_s}));
 }
 
+void ToolWindowsTest::fieldSizeListTakesNoTyping()
+{
+    // A list to choose from, never to type into: it has no editor, letters
+    // change nothing, and typed digits never become a field size of their
+    // own (a digit may only choose the listed entry it begins, as the
+    // keyboard search of every choose-only list does).
+    Harness h;
+    Form& form = h.Open(WindowId::frmHizume);
+    auto* cmb = FieldSize(form);
+    QCOMPARE(form.window()->focusWidget(), cmb);
+    QVERIFY(!cmb->isEditable());
+    QVERIFY(cmb->lineEdit() == nullptr);
+    QVERIFY(cmb->findChildren<QLineEdit*>().isEmpty());
+    QStringList entries;
+    for (int i = 0; i < cmb->count(); ++i)
+        entries << cmb->itemText(i);
+
+    QTest::keyClicks(cmb, u"abcXYZ"_s);
+    QCOMPARE(cmb->currentIndex(), -1);
+    QCOMPARE(cmb->currentText(), QString());
+    for (const QString& typed : {u"99"_s, u"123"_s}) {
+        if (typed != u"99"_s)
+            QTest::qWait(QApplication::keyboardInputInterval() + 1);  // a fresh search for this text
+        QTest::keyClicks(cmb, typed);
+        QVERIFY2(cmb->currentIndex() == -1 || entries.contains(cmb->currentText()), qPrintable(cmb->currentText()));
+        QVERIFY2(cmb->currentText() != typed, qPrintable(typed));
+    }
+    QStringList after;
+    for (int i = 0; i < cmb->count(); ++i)
+        after << cmb->itemText(i);
+    QCOMPARE(after, entries);
+    QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)).join(QString()), QString());
+}
+
 void ToolWindowsTest::boxesTakeNoTypingOrPaste()
 {
     Harness h;
@@ -441,7 +490,7 @@ void ToolWindowsTest::keyboardAlone()
     choice->setFocus();
     QTest::keyClick(choice, Qt::Key_Space);
     QVERIFY(!Find<QLineEdit>(form, u"txt3"_s)->text().isEmpty());
-    SelectOption(form, u"optUmatan"_s, Select::Keyboard);
+    QVERIFY(SelectOption(form, u"optUmatan"_s, Select::Keyboard));
     QVERIFY(!Find(form, u"txt3"_s)->isVisible());
     // Return and Enter press the focused 選択！ too.
     choice->setFocus();
@@ -560,9 +609,9 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
     if (qobject_cast<QRadioButton*>(w->focusWidget()))
         QCOMPARE(w->focusWidget()->objectName(), first);
     checkRound(first, "after Load");
-    SelectOption(form, second, Select::Keyboard);
+    QVERIFY(SelectOption(form, second, Select::Keyboard));
     checkRound(second, "after the arrows");
-    SelectOption(form, first, Select::Mouse);
+    QVERIFY(SelectOption(form, first, Select::Mouse));
     checkRound(first, "after the mouse");
     // A press on the other option that is not a click (dragged off) takes
     // the focus but not the selection; Tab still comes back to the selection.
@@ -687,7 +736,9 @@ void ToolWindowsTest::rapidPresses()
     const test::OptionFacts& option = test::FactsOf(id)->Default();
     const int count = option.filled;
     Harness h;
-    Form& form = OpenWith(h, id, option.name, 18);
+    Form* opened = OpenWith(h, id, option.name, 18);
+    QVERIFY(opened);
+    Form& form = *opened;
     auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     const QStringList boxes = BoxesOf(id).mid(0, count);
 
