@@ -27,6 +27,18 @@ check "changelog" "zcat '$root/share/doc/hirameki/changelog.gz' | head -n 1 | gr
 check "manual page" "zcat '$root/share/man/man1/hirameki.1.gz' | grep -q '^.TH HIRAMEKI 1'"
 check "window class in the entry" "grep -qx 'StartupWMClass=Hirameki' '$root/share/applications/$id.desktop'"
 check "desktop-file-validate" "desktop-file-validate '$root/share/applications/$id.desktop'"
+# Every Icon= of the installed entries names an icon installed in the hicolor
+# theme (or is a file that is installed): desktop-file-validate does not look.
+for entry in "$root"/share/applications/*.desktop; do
+    while IFS= read -r icon; do
+        if [[ "$icon" == /* ]]; then
+            check "$(basename "$entry"): icon $icon is installed" "[ -f '$work/root$icon' ]"
+        else
+            check "$(basename "$entry"): icon $icon is in hicolor" \
+                "[ -n \"\$(find '$root/share/icons/hicolor' -path '*/apps/*' \\( -name '$icon.png' -o -name '$icon.svg' -o -name '$icon.xpm' \\))\" ]"
+        fi
+    done < <(sed -n 's/^Icon\(\[[^]]*\]\)\{0,1\}=//p' "$entry")
+done
 check "desktop names" "grep -qx 'Name\\[ja\\]=ひらめきトリオ' '$root/share/applications/$id.desktop' && grep -qx 'Comment\\[ja\\]=目指せ一攫千金？' '$root/share/applications/$id.desktop'"
 check "appstreamcli validate" "appstreamcli validate --no-net --explain '$root/share/metainfo/$id.metainfo.xml' >'$work/appstream.log' 2>&1 || { cat '$work/appstream.log'; false; }"
 

@@ -105,6 +105,7 @@ private slots:
     void centredOrigin_data();
     void centredOrigin();
     void startShowsTheCentredMainMenu();
+    void desktopFileNameIsTheInstalledEntry();
     void switching_data();
     void switching();
     void exitCancel_data();
@@ -200,6 +201,17 @@ void ShellTest::startShowsTheCentredMainMenu()
     QVERIFY(test::IsCentred(only->window()));
     QCOMPARE(only->window()->focusWidget()->objectName(), QStringLiteral("btnHizume"));
     QCOMPARE(Harness::VisibleWindows(), 1);
+}
+
+void ShellTest::desktopFileNameIsTheInstalledEntry()
+{
+#ifdef HIRAMEKI_DESKTOP_ENTRY
+    // Desktops find the program's entry by this name, and a Wayland
+    // compositor its windows' app id.
+    QCOMPARE(QGuiApplication::desktopFileName() + u".desktop"_s, QStringLiteral(HIRAMEKI_DESKTOP_ENTRY));
+#else
+    QSKIP("no desktop entry is installed on this platform");
+#endif
 }
 
 void ShellTest::switching_data()
