@@ -2,11 +2,13 @@
 # The real program in a Wayland session: GNOME's compositor, headless, with
 # XWayland. With no platform chosen it runs on X there, and its main menu is
 # centred; a platform the user chooses (wayland) is honoured; with Wayland
-# alone, or beside a DISPLAY whose X server is gone, it runs. Then the window
-# tests run on Wayland itself.
-# usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS
+# alone, or beside a DISPLAY whose X server is gone, it runs, and its
+# window's app id is the installed desktop entry's name. Then the window
+# tests run on Wayland itself. Every wait polls for what it waits on, with a
+# generous bound, so that a loaded machine only makes it slower.
+# usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS APP_ID
 set -uo pipefail
-program=$1 toolwindow_tests=$2
+program=$1 toolwindow_tests=$2 app_id=$3
 if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -18,14 +20,21 @@ fi
 passed=0 failed=0
 pass() { echo "ok   $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL $*"; failed=$((failed + 1)); }
+# wait_for SECONDS COMMAND...: true as soon as COMMAND is, false after SECONDS.
+wait_for() {
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $until ] || return 1
+        sleep 0.1
+    done
+}
 log=$XDG_RUNTIME_DIR/mutter.log
 mutter --headless --wayland --virtual-monitor 1920x1080 >"$log" 2>&1 &
 mutter=$!
 trap 'kill $mutter 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 300); do
-    grep -q 'Using public X11 display' "$log" && [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break
-    sleep 0.1
-done
+mutter_ready() { grep -q 'Using public X11 display' "$log" && [ -S "$XDG_RUNTIME_DIR/wayland-0" ]; }
+wait_for 60 mutter_ready
 x=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
 auth=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 [ -n "$x" ] && [ -n "$auth" ] || { cat "$log"; echo "0 passed, 1 failed"; exit 1; }
@@ -34,13 +43,14 @@ session=(env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY="$x" XAU
 
 # The program's window on XWayland, if there is one.
 x_window() { "${session[@]}" wmctrl -lx 2>/dev/null | awk '$3 == "hirameki.Hirameki" {print $1; exit}'; }
+has_x_window() { window=$(x_window); [ -n "$window" ]; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # 1. No platform chosen: X, centred by the program.
 "${session[@]}" "$program" &
 pid=$!
 window=""
-for _ in $(seq 300); do window=$(x_window); [ -n "$window" ] && break; sleep 0.1; done
-if [ -z "$window" ]; then
+if ! wait_for 60 has_x_window; then
     fail "with no platform chosen, no window on XWayland"
 else
     pass "with no platform chosen the program runs on X"
@@ -50,55 +60,60 @@ else
         fail "its main menu is not centred: $frame"
     fi
     "${session[@]}" wmctrl -i -c "$window"
-    for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-    if kill -0 $pid 2>/dev/null; then fail "closing its window did not end it"; kill $pid; else
+    if ! wait_for 30 ended; then fail "closing its window did not end it"; kill $pid; else
         wait $pid && pass "closed through its frame, it ends with status 0" || fail "exit status $? after closing"
     fi
 fi
 
 # 2. to 4. Wayland chosen by the user, Wayland alone, and Wayland with a
-# DISPLAY left over from an X server that is gone: it runs there.
+# DISPLAY left over from an X server that is gone: it runs there, and its
+# window's app id names the installed desktop entry. Its own protocol log
+# shows when the compositor has configured its window.
 for how in "chosen" "alone" "and a dead DISPLAY"; do
+    wl_log=$XDG_RUNTIME_DIR/wayland-${how// /-}.log
     if [ "$how" = chosen ]; then
-        "${session[@]}" QT_QPA_PLATFORM=wayland "$program" &
+        "${session[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
     elif [ "$how" = alone ]; then
-        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland "$program" &
+        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
     else
-        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY=:97 "$program" &
+        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY=:97 WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
     fi
     pid=$!
-    sleep 3
-    if ! kill -0 $pid 2>/dev/null; then
+    configured() { grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$wl_log"; }
+    if ! wait_for 60 configured; then
+        if ended; then
+            wait $pid
+            fail "with Wayland $how it ended at once (status $?)"
+        else
+            fail "with Wayland $how no window of it was configured"
+            kill $pid
+        fi
+    elif ended; then
         wait $pid
-        fail "with Wayland $how it ended at once (status $?)"
+        fail "with Wayland $how it ended after showing its window (status $?)"
     elif [ -n "$(x_window)" ]; then
         fail "with Wayland $how it opened its window on X"
         kill $pid
     else
         pass "with Wayland $how it runs on Wayland"
+        ids=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$wl_log" | sort -u | tr '\n' ' ')
+        if [ "$ids" = "$app_id " ]; then
+            pass "its window's app id is $app_id, the installed entry's name"
+        else
+            fail "its window's app id is '${ids% }', not the installed entry's name $app_id"
+        fi
         kill $pid
     fi
     wait $pid 2>/dev/null
 done
 
-# Every function on Wayland itself: the tool window tests, but for those
-# driven by keys. A key reaches a control only in the active window, and the
-# headless compositor does not reliably activate the test's windows (a user's
-# compositor activates the window they type into); the keys have their tests
-# on X and offscreen.
-keyboard='^(keyboardAlone|returnAndEnterPressTheFocusedButton|returnElsewhereDoesNothing|tabLandsOnTheSelectedOption|focusIsShownWhenOpenedByKeyboard|altHighlightsTheFirstMenuTitle|keyboardReachesTheMenu|optionsShowHideAndEmpty)\(\)$'
-tests=()
-while read -r f; do
-    [[ "$f" =~ $keyboard ]] || tests+=("${f%()}")
-done < <(QT_QPA_PLATFORM=offscreen "$toolwindow_tests" -functions 2>/dev/null)
-while read -r _ f tag; do
-    [ "$f" = optionsShowHideAndEmpty ] && [[ "$tag" != *"by keyboard" ]] && tests+=("$f:$tag")
-done < <(QT_QPA_PLATFORM=offscreen "$toolwindow_tests" -datatags 2>/dev/null)
+# Every function on Wayland itself: the tool window tests (those driven by
+# keys that need the active window skip themselves there).
 # Under the sanitizers, leaks are not looked for here: Qt's Wayland plugin
 # keeps its clipboard's data until it is unloaded at exit, where LeakSanitizer
 # can no longer tell whose it was. Every other run looks for leaks.
 if WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    "$toolwindow_tests" "${tests[@]}" >"$XDG_RUNTIME_DIR/tests.log" 2>&1; then
+    timeout 240 "$toolwindow_tests" >"$XDG_RUNTIME_DIR/tests.log" 2>&1; then
     pass "the tool window tests on Wayland: $(grep Totals "$XDG_RUNTIME_DIR/tests.log")"
 else
     grep -E '^(FAIL|   Loc)' "$XDG_RUNTIME_DIR/tests.log" | head -20

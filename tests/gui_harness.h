@@ -31,6 +31,17 @@
 
 Q_DECLARE_METATYPE(hirameki::WindowId)
 
+// Keys that move the focus or open a menu reach a window only while it is
+// the active one, and a headless Wayland compositor need not activate a
+// test's windows (a user's compositor activates the window they type into).
+// Tests driven by such keys run on X and offscreen, and skip themselves on
+// Wayland.
+#define HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW()                                                          \
+    do {                                                                                                    \
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))                                    \
+            QSKIP("keys reach only the active window, which this Wayland compositor does not give tests"); \
+    } while (false)
+
 namespace hirameki::test {
 
 using namespace Qt::StringLiterals;

@@ -235,6 +235,8 @@ void ToolWindowsTest::optionsShowHideAndEmpty()
     QFETCH(WindowId, window);
     QFETCH(QString, option);
     QFETCH(int, how);
+    if (Select(how) == Select::Keyboard)
+        HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
     const WindowId id = window;
@@ -478,6 +480,7 @@ void ToolWindowsTest::boxesTakeNoTypingOrPaste()
 
 void ToolWindowsTest::keyboardAlone()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // Field size with the arrow keys, 選択！ with Space, the bet with arrows.
     Harness h;
     Form& form = h.Open(WindowId::frmHizume);
@@ -514,6 +517,7 @@ void ToolWindowsTest::returnAndEnterPressTheFocusedButton_data()
 
 void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     QFETCH(WindowId, window);
     QFETCH(QString, button);
     QFETCH(int, key);
@@ -544,6 +548,7 @@ void ToolWindowsTest::returnElsewhereDoesNothing_data()
 
 void ToolWindowsTest::returnElsewhereDoesNothing()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // On an option, a box or the field size list, Return neither picks nor
     // switches nor asks.
     QFETCH(WindowId, window);
@@ -573,6 +578,7 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption_data()
 
 void ToolWindowsTest::tabLandsOnTheSelectedOption()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // Round the window with Tab and with Shift+Tab: the option group is met
     // once, at its selected option, whichever option was selected last and
     // however (by Load, the arrows, the mouse).
@@ -625,6 +631,7 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
 
 void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // Opened by a key (Space on a button, a menu item by the keyboard), a
     // window draws its focus at once; opened by the mouse, from the first key
     // that moves the focus.
@@ -661,6 +668,7 @@ void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()
 
 void ToolWindowsTest::altHighlightsTheFirstMenuTitle()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // After Alt the first menu title looks chosen, in whatever way the style
     // draws a chosen title: Fusion fills it, Windows' style frames it, so at
     // least a tenth of its pixels change.
@@ -685,6 +693,7 @@ void ToolWindowsTest::altHighlightsTheFirstMenuTitle()
 
 void ToolWindowsTest::keyboardReachesTheMenu()
 {
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // Alt highlights メニュー, Down opens it; ひづめっこ is greyed and skipped.
     Harness h;
     Form& form = h.Open(WindowId::frmHizume);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Whether an X window's outer frame (the client's place and size with the
 # window manager's _NET_FRAME_EXTENTS) is centred on the X screen, within half
-# a pixel. Waits up to three seconds for the window manager to tell the frame
-# and to settle. Prints "frame X,Y WxH on SWxSH"; exit 0 when centred.
+# a pixel. Waits up to twenty seconds for the window manager to tell the
+# frame and to settle, polling, so that a loaded machine only makes it slower. Prints "frame X,Y WxH on SWxSH"; exit 0 when centred.
 # usage: x_frame_centred.sh WINDOW
 set -uo pipefail
 window=$1
-for _ in $(seq 30); do
+until=$((SECONDS + 20))
+while [ $SECONDS -lt $until ]; do
     extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null)
     if [[ "$extents" == *=* ]]; then
         read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
