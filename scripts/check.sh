@@ -16,9 +16,9 @@ cmake --build build/asan
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The resource, package, Windows and compile checks run foreign tools or
-# another compiler, not our code: skip them here.
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -E '^(windows_resources|install_and_package|windows_pick_tests|twips_whole_pixels)$'
+# The checks labelled external (resources, package, Windows, compile) run
+# other tools or another compiler, not our code: leave them out here.
+ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
 files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp')

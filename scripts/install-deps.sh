@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs, from Debian 12's packages, whatever this machine lacks to build and
-# run the program (install-deps.sh run), to build and run every test and check
-# as well (install-deps.sh test, the default), or to do all of that and the
-# Windows build of scripts/windows.sh too (install-deps.sh windows). Runs
+# run the program (install-deps.sh run), to build everything and run the quick
+# tests, the pickers and the windows offscreen (install-deps.sh quick), to run
+# every test and check as well (install-deps.sh test, the default), or to do
+# all of that and the Windows build of scripts/windows.sh too
+# (install-deps.sh windows). Runs
 # apt-get as root, through sudo otherwise.
 set -euo pipefail
 
@@ -11,9 +13,12 @@ run=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fonts-ipafont-gothic
 )
-test=(
+quick=(
     "${run[@]}" git
     libgtest-dev libgmock-dev libbenchmark-dev
+)
+test=(
+    "${quick[@]}"
     xvfb xauth openbox x11-utils wmctrl xdotool imagemagick
     mutter xwayland dbus qt6-wayland fonts-noto-cjk
     fonts-dejavu-core fonts-vlgothic fonts-takao-gothic fonts-horai-umefont fonts-migmix
@@ -29,9 +34,10 @@ windows=(
 )
 case "${1:-test}" in
     run) packages=("${run[@]}") ;;
+    quick) packages=("${quick[@]}") ;;
     test) packages=("${test[@]}") ;;
     windows) packages=("${windows[@]}") ;;
-    *) echo "usage: install-deps.sh [run|test|windows]" >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh [run|quick|test|windows]" >&2; exit 2 ;;
 esac
 
 missing=()

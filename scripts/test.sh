@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
+# With --quick, only the unit and window tests (labels unit and gui), which
+# need no X server, compositor, Wine or MinGW.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh test
+labels=()
+if [ "${1:-}" = --quick ]; then
+    labels=(-L '^(unit|gui)$')
+    scripts/install-deps.sh quick
+else
+    scripts/install-deps.sh test
+fi
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIRAMEKI_WERROR=ON
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure -j "$(nproc)" "${labels[@]}"
 # The random walks' seed, so that a run can be replayed (HIRAMEKI_WALK_SEED=N).
 grep -hE 'walk seed|walks, [0-9]+ events' build/test/Testing/Temporary/LastTest.log | sed 's/^QINFO *: /random walk: /' || true
