@@ -33,10 +33,10 @@ int main(int argc, char* argv[])
     for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
         // Every kind of text on the screen: a field size and a pick.
-        if (auto* cmb = form.window()->findChild<QComboBox*>(u"cmbHorse"_s))
-            cmb->setCurrentIndex(13);
-        if (auto* choice = form.window()->findChild<QPushButton*>(u"btnChoice"_s))
-            choice->click();
+        if (form.id() == WindowId::frmHizume)
+            test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(13);
+        if (test::FactsOf(form.id()))
+            test::Find<QPushButton>(form, u"btnChoice"_s)->click();
         test::Harness::Settle();
         form.window()->grab().save(folder + u"/"_s + QString::fromLatin1(test::WindowName(id)) + u".png"_s);
         form.Unload();

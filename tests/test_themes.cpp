@@ -174,10 +174,10 @@ static bool ShowRow(Shown& shown, const QPalette& palette, int window)
     } else {
         Form& form = h.Open(WindowId(window));
         // Texts in every kind of control: a field size and a pick.
-        if (auto* cmb = form.window()->findChild<QComboBox*>(u"cmbHorse"_s))
-            cmb->setCurrentIndex(13);
-        if (auto* choice = form.window()->findChild<QPushButton*>(u"btnChoice"_s))
-            choice->click();
+        if (form.id() == WindowId::frmHizume)
+            test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(13);
+        if (test::FactsOf(form.id()))
+            test::Find<QPushButton>(form, u"btnChoice"_s)->click();
         widgets.push_back(form.window()->menuWidget());
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>())
             widgets.push_back(w);

@@ -101,10 +101,14 @@ QString Check(const Harness& h, const Model& m)
         }
     if (checked != 1)
         return u"%1 options selected"_s.arg(checked);
-    if (auto* cmb = w->findChild<QComboBox*>(u"cmbHorse"_s); cmb && cmb->currentIndex() + 5 != (m.fieldSize ? m.fieldSize : 4))
+    if (m.window == WindowId::frmHizume
+        && test::Find<QComboBox>(*form, u"cmbHorse"_s)->currentIndex() + 5 != (m.fieldSize ? m.fieldSize : 4))
         return u"field size differs"_s;
-    if (auto* list = w->findChild<QListWidget*>(u"lstSortTmp"_s); list && (list->isVisible() || list->count() != 0))
-        return u"lstSortTmp shown or not empty"_s;
+    if (m.window == WindowId::frmKujiran) {
+        auto* list = test::Find<QListWidget>(*form, u"lstSortTmp"_s);
+        if (list->isVisible() || list->count() != 0)
+            return u"lstSortTmp shown or not empty"_s;
+    }
 
     const test::OptionFacts& option = tool->Option(m.option);
     for (const QString& c : tool->showHide)
@@ -174,7 +178,7 @@ void WalkTest::randomWalks()
             for (auto* a : w->findChildren<QAction*>())
                 if (a->objectName().startsWith(u"Men_"_s) && !a->menu())
                     choices << a->objectName();
-            if (w->findChild<QComboBox*>(u"cmbHorse"_s))
+            if (m.window == WindowId::frmHizume)
                 choices << u"cmbHorse"_s << u"cmbHorse"_s;
             choices.sort();  // replayable whatever order Qt keeps its children in
             const QString control = choices[pick(int(choices.size()))];
@@ -184,9 +188,9 @@ void WalkTest::randomWalks()
             if (control == u"cmbHorse"_s) {
                 const int index = pick(14);
                 log << u"cmbHorse=%1"_s.arg(index + 5);
-                w->findChild<QComboBox*>(u"cmbHorse"_s)->setCurrentIndex(index);
+                test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(index);
                 m.fieldSize = index + 5;
-            } else if (auto* item = w->findChild<QAction*>(control)) {
+            } else if (auto* item = qobject_cast<QAction*>(test::Find<QObject>(form, control))) {
                 log << control;
                 const bool enabled = item->isEnabled();
                 if (control == u"Men_End"_s)
@@ -198,7 +202,7 @@ void WalkTest::randomWalks()
                     m.Load(*target);
             } else {
                 log << control;
-                auto* button = w->findChild<QAbstractButton*>(control);
+                auto* button = test::Find<QAbstractButton>(form, control);
                 if (control == u"btnEnd"_s)
                     h.answers = {QMessageBox::Cancel};
                 const bool hizumeWithoutField = m.window == WindowId::frmHizume && control == u"btnChoice"_s && !m.fieldSize;
@@ -232,7 +236,7 @@ void WalkTest::randomWalks()
 
         // The end: 終了 answered OK where there is one, else the frame.
         Form& form = *h.OnlyLoaded();
-        auto* end = form.window()->findChild<QAction*>(u"Men_End"_s);
+        QAction* end = m.window == WindowId::frmVer ? nullptr : test::Find<QAction>(form, u"Men_End"_s);
         if (end && pick(2) == 0) {
             log << u"Men_End OK"_s;
             h.answers = {QMessageBox::Ok};
