@@ -1,5 +1,5 @@
 // Draw sources for tests: a fixed sequence of values, or of numbers that
-// DrawFrom1To is to yield for a given bound.
+// DrawFrom1To is to yield for a given bound; and one that counts the draws.
 #pragma once
 
 #include "draw.h"
@@ -37,6 +37,17 @@ public:
 private:
     std::vector<float> values_;
     std::size_t taken_ = 0;
+};
+
+// Answers 0.5 to every draw and counts them.
+class CountingDraws final : public DrawSource {
+public:
+    float NextDraw() override
+    {
+        ++taken;
+        return 0.5f;
+    }
+    int taken = 0;
 };
 
 }  // namespace hirameki::test

@@ -2,7 +2,7 @@
 // closing through the frame, and each window's controls, tab order and menus.
 #include "centring.h"
 #include "contrast.h"
-#include "draw.h"
+#include "fixed_draws.h"
 #include "frmhizume.h"
 #include "gui_harness.h"
 #include "platform.h"
@@ -23,6 +23,7 @@
 
 using namespace hirameki;
 using namespace Qt::StringLiterals;
+using hirameki::test::CountingDraws;
 using hirameki::test::Harness;
 
 namespace {
@@ -44,16 +45,6 @@ using test::ClickAndAnswerOnScreen;
     return true;
 }
 
-// Counts the draws a handler takes, answering 0.5 to each.
-class CountingDraws final : public DrawSource {
-public:
-    float NextDraw() override
-    {
-        ++taken;
-        return 0.5f;
-    }
-    int taken = 0;
-};
 
 // Each window's state right after its Load.
 bool HasDefaults(const Form& form)

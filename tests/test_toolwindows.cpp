@@ -19,6 +19,7 @@
 
 using namespace hirameki;
 using namespace Qt::StringLiterals;
+using hirameki::test::CountingDraws;
 using hirameki::test::FixedDraws;
 using hirameki::test::Harness;
 
@@ -106,16 +107,6 @@ enum class Select { Mouse, Keyboard, AssistiveToggle };
     return &form;
 }
 
-// A draw source that answers 0.5 and counts.
-class CountingDraws final : public DrawSource {
-public:
-    float NextDraw() override
-    {
-        ++taken;
-        return 0.5f;
-    }
-    int taken = 0;
-};
 
 }  // namespace
 
