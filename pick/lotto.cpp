@@ -1,12 +1,19 @@
 #include "lotto.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace hirameki {
 
 void MemoryTokenList::Add(Token token)
 {
-    items_.insert(std::upper_bound(items_.begin(), items_.end(), token), token);
+    // Before the first entry that follows it, that is after every entry it
+    // does not come before: counted over all entries, since a binary search
+    // would branch on each comparison of random tokens.
+    std::size_t place = 0;
+    for (const Token& item : items_)
+        place += token < item ? 0U : 1U;
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(place), token);
 }
 
 Token MemoryTokenList::ItemAt(int position) const
@@ -31,7 +38,7 @@ bool UsedTokens::Contains(Token token) const
     // that branches on each character costs a pick more than its draws.
     bool found = false;
     for (std::size_t at = 0; at + needle.size() <= length_; ++at)
-        found |= (chars_[at] == needle[0]) & (chars_[at + 1] == needle[1]);
+        found |= std::memcmp(chars_.data() + at, needle.data(), needle.size()) == 0;
     return found;
 }
 

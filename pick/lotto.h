@@ -5,7 +5,6 @@
 #include "draw.h"
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,15 +24,24 @@ public:
     // The token of a text of two characters, as a list gives it back.
     static Token FromText(std::string_view text) { return {text.at(0), text.at(1)}; }
 
-    std::string_view Text() const { return chars_[0] ? std::string_view(chars_.data(), 2) : std::string_view(); }
+    std::string_view Text() const
+    {
+        return chars_[0] != '\0' ? std::string_view(chars_.data(), chars_.size()) : std::string_view{};
+    }
     const std::array<char, 2>& Chars() const { return chars_; }
     std::string String() const { return std::string(Text()); }
 
-    // Text order, the first character first. Both are digits, so this is
-    // also the order of the numbers.
-    friend constexpr auto operator<=>(const Token&, const Token&) = default;
+    // Text order: by character code, the first character first. Both are
+    // digits, so this is also the order of the numbers. Compared as one
+    // number, without a branch per character.
+    friend constexpr bool operator<(const Token& a, const Token& b) { return a.Key() < b.Key(); }
+    friend constexpr bool operator==(const Token&, const Token&) = default;
 
 private:
+    constexpr unsigned Key() const
+    {
+        return static_cast<unsigned>(static_cast<unsigned char>(chars_[0])) << 8U | static_cast<unsigned char>(chars_[1]);
+    }
     std::array<char, 2> chars_{};
 };
 

@@ -130,8 +130,8 @@ TEST(TokenText, HasTwoDigits)
 TEST(MemoryTokenList, KeepsTextOrder)
 {
     MemoryTokenList list;
-    for (std::int16_t n : {31, 7, 43, 10, 1})
-        list.Add(TokenText(n));
+    for (int n : {31, 7, 43, 10, 1})
+        list.Add(TokenText(static_cast<std::int16_t>(n)));
     EXPECT_EQ(list.ItemAt(0).Text(), "01");
     EXPECT_EQ(list.ItemAt(1).Text(), "07");
     EXPECT_EQ(list.ItemAt(4).Text(), "43");

@@ -35,7 +35,7 @@ using test::ClickAndAnswerOnScreen;
 // the control of that name is neither.
 [[nodiscard]] bool Activate(Form& form, const QString& control)
 {
-    QObject* found = test::Find<QObject>(form, control);
+    auto* found = test::Find<QObject>(form, control);
     if (auto* button = qobject_cast<QPushButton*>(found))
         QTest::mouseClick(button, Qt::LeftButton);
     else if (auto* item = qobject_cast<QAction*>(found))

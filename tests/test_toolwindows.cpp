@@ -710,8 +710,8 @@ void ToolWindowsTest::sortedListAdapter()
     QListWidget list;
     list.setSortingEnabled(true);
     ListWidgetTokenList sorter(&list);
-    for (std::int16_t n : {31, 7, 43, 10, 1})
-        sorter.Add(TokenText(n));
+    for (int n : {31, 7, 43, 10, 1})
+        sorter.Add(TokenText(static_cast<std::int16_t>(n)));
     QCOMPARE(list.item(0)->text(), u"01"_s);  // the list itself keeps them in order
     QCOMPARE(sorter.ItemAt(0).String(), std::string("01"));
     QCOMPARE(sorter.ItemAt(1).String(), std::string("07"));
