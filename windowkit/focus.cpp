@@ -25,6 +25,11 @@ public:
             connect(option, &QAbstractButton::toggled, this, &OptionGroupTabStop::Follow);
             option->installEventFilter(this);
         }
+        // The client's children are deleted after this signal, each one
+        // losing the focus on its way out: from here on there is no group to
+        // follow. (An assistive technology's traffic can leave the focus in
+        // a window that is already going.)
+        connect(client, &QObject::destroyed, this, [this] { client_ = nullptr; });
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -37,6 +42,8 @@ public:
 private:
     void Follow()
     {
+        if (!client_)
+            return;
         const auto options = client_->findChildren<QRadioButton*>();
         if (std::none_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
             return;
