@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a real X server with a window manager, as a user starts
 # it: its main menu appears, found by its window class and title, centred on
-# the screen on its outer frame; closed through the frame, the program ends
-# with status 0. Run it through run_under_x.sh --wm.
+# the screen on its outer frame; the keyboard leads into the tool windows;
+# closed through the frame, the program ends with status 0. Run it through
+# run_under_x.sh --wm.
 # usage: check_real_program.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -56,6 +57,40 @@ for _ in $(seq 30); do
 done
 wmctrl -lx | grep -q "^$box" && fail "Esc did not close the exit question"
 kill -0 "$pid" 2>/dev/null || fail "Esc on the exit question ended the program"
+
+# From the keyboard alone into a tool window and, through its menu bar, on to
+# another: Tab (from 終了 round to ひづめっこ) and Return open ひづめっこ with the
+# focus in it; Alt, Down (the menu opens on its first item that can be
+# chosen) and Return choose くじらん in メニュー, which opens
+# with the focus in it while ひづめっこ goes. An assistive technology's traffic
+# while a window goes once crashed the program here.
+titled() { wmctrl -lx | awk -v t="$1" '$3 == "hirameki.Hirameki" && $0 ~ (" " t "$") {print $1; exit}'; }
+wait_active() {  # TITLE: the window of that title exists and has the focus
+    local w=""
+    for _ in $(seq 50); do
+        w=$(titled "$1")
+        [ -n "$w" ] && [ "$(printf '0x%08x' "$(xdotool getactivewindow 2>/dev/null || echo 0)")" = "$w" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) on the way to $1"
+        sleep 0.1
+    done
+    fail "no window $1 with the focus; there are: $(wmctrl -lx)"
+}
+xdotool key Tab Return
+wait_active ひづめっこ
+echo "PASS: Tab, Return on the main menu opened ひづめっこ with the focus"
+xdotool key alt
+sleep 0.3  # Alt is taken on its release; Down then opens the menu
+xdotool key Down Return
+wait_active くじらん
+for _ in $(seq 30); do
+    [ -z "$(titled ひづめっこ)" ] && break
+    sleep 0.1
+done
+[ -z "$(titled ひづめっこ)" ] || fail "ひづめっこ is still there after くじらん opened"
+sleep 1  # the deferred delete of ひづめっこ and the traffic it causes
+kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) after ひづめっこ went"
+echo "PASS: Alt, Down, Return on ひづめっこ opened くじらん; ひづめっこ is gone, the program runs"
+window=$(titled くじらん)
 
 # Close it through the frame, as the title bar's close button does.
 wmctrl -i -c "$window"

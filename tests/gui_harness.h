@@ -10,6 +10,7 @@
 #include "toolwindows.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,15 +32,27 @@
 
 Q_DECLARE_METATYPE(hirameki::WindowId)
 
+// With an assistive technology listening (with_at_client.sh), Qt hands every
+// key to the technology's registry first and delivers it only when that has
+// answered over D-Bus: a test driven by keys would check before its key has
+// arrived. Such tests run offscreen and on X and skip themselves there; the
+// real program is driven by keys with an assistive technology listening.
+#define HIRAMEKI_SKIP_KEYS_HELD_BY_ASSISTIVE_TECHNOLOGY()                                \
+    do {                                                                               \
+        if (qEnvironmentVariableIsSet("HIRAMEKI_AT_CLIENT"))                           \
+            QSKIP("keys wait for the assistive technology's registry before they arrive"); \
+    } while (false)
+
 // Keys that move the focus or open a menu reach a window only while it is
 // the active one, and a headless Wayland compositor need not activate a
 // test's windows (a user's compositor activates the window they type into).
 // Tests driven by such keys run on X and offscreen, and skip themselves on
-// Wayland.
+// Wayland (and where an assistive technology holds the keys).
 #define HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW()                                                          \
     do {                                                                                                    \
         if (QGuiApplication::platformName() == QLatin1String("wayland"))                                    \
             QSKIP("keys reach only the active window, which this Wayland compositor does not give tests"); \
+        HIRAMEKI_SKIP_KEYS_HELD_BY_ASSISTIVE_TECHNOLOGY();                                                  \
     } while (false)
 
 namespace hirameki::test {
@@ -334,6 +347,12 @@ inline void SetUpOnce()
         SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()),
                          ProgramDesigns(ToolWindowDesigns()));
         done = true;
+        // Run with an assistive technology listening (with_at_client.sh): Qt
+        // finds the accessibility bus only after it has started, and a test
+        // that ran before would have tried nothing of what the run is for.
+        if (qEnvironmentVariableIsSet("HIRAMEKI_AT_CLIENT")
+            && !QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
+            qFatal("an assistive technology listens, but Qt's accessibility did not become active");
     }
 }
 

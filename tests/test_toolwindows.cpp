@@ -400,6 +400,7 @@ void ToolWindowsTest::missingFieldSize()
 
 void ToolWindowsTest::oldPickStaysAfterChangingFieldSize()
 {
+    HIRAMEKI_SKIP_KEYS_HELD_BY_ASSISTIVE_TECHNOLOGY();
     Harness h;
     Form& form = h.Open(WindowId::frmHizume);
     auto* cmb = FieldSize(form);
@@ -450,6 +451,7 @@ void ToolWindowsTest::fieldSizeListTakesNoTyping()
 
 void ToolWindowsTest::boxesTakeNoTypingOrPaste()
 {
+    HIRAMEKI_SKIP_KEYS_HELD_BY_ASSISTIVE_TECHNOLOGY();
     Harness h;
     for (WindowId id : {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe}) {
         Form& form = h.Open(id);

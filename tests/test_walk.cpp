@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,6 +74,13 @@ QStringList Snapshot(const Form& form)
         s << v;
     }
     return s;
+}
+
+// The class of the control that has the focus within a window.
+QString FocusKind(QWidget* window)
+{
+    QWidget* f = window->isWindow() ? window->focusWidget() : window;
+    return f ? QString::fromLatin1(f->metaObject()->className()) : u"nothing"_s;
 }
 
 // The real widgets against the model; an empty text when they agree.
@@ -151,6 +159,7 @@ void WalkTest::randomWalks()
 
     long events = 0;
     int walk = 0;
+    std::set<QString> switchedFrom;  // the kinds of control focused when a window went
     for (; events < target; ++walk) {
         Harness h;
         Model m;
@@ -180,12 +189,27 @@ void WalkTest::randomWalks()
                     choices << a->objectName();
             if (m.window == WindowId::frmHizume)
                 choices << u"cmbHorse"_s << u"cmbHorse"_s;
+            choices << u"focus"_s << u"focus"_s;
             choices.sort();  // replayable whatever order Qt keeps its children in
             const QString control = choices[pick(int(choices.size()))];
 
             const QStringList before = Snapshot(form);
+            const QString focusedBefore = FocusKind(w);
             bool expectUnchanged = false;
-            if (control == u"cmbHorse"_s) {
+            if (control == u"focus"_s) {
+                // The focus on any control, the menu bar included, as the
+                // keyboard or an assistive technology puts it there.
+                QList<QWidget*> takers{w->menuBar()};
+                for (auto* c : w->centralWidget()->findChildren<QWidget*>())
+                    if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus))
+                        takers << c;
+                std::sort(takers.begin(), takers.end(),
+                          [](auto* a, auto* b) { return a->objectName() < b->objectName(); });
+                QWidget* taker = takers[pick(int(takers.size()))];
+                log << u"focus "_s + (taker->objectName().isEmpty() ? FocusKind(taker) : taker->objectName());
+                taker->setFocus(Qt::TabFocusReason);
+                expectUnchanged = true;
+            } else if (control == u"cmbHorse"_s) {
                 const int index = pick(14);
                 log << u"cmbHorse=%1"_s.arg(index + 5);
                 test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(index);
@@ -226,6 +250,8 @@ void WalkTest::randomWalks()
                 }
             }
             Harness::Settle();
+            if (h.OnlyLoaded() && h.OnlyLoaded() != &form)
+                switchedFrom.insert(focusedBefore);
             if (h.unexpectedBox || !h.answers.empty())
                 QFAIL(qPrintable(fail(h.unexpectedBox ? u"a message box came unasked"_s : u"an expected box did not come"_s)));
             if (QString e = Check(h, m); !e.isEmpty())
@@ -251,6 +277,10 @@ void WalkTest::randomWalks()
             QFAIL(qPrintable(fail(u"a window is left after the end"_s)));
     }
     qInfo("%d walks, %ld events", walk, events);
+    // A window goes while its focus is on any kind of control: the focus
+    // leaves each kind as its window is destroyed.
+    for (const QString& kind : {u"QComboBox"_s, u"QRadioButton"_s, u"QLineEdit"_s, u"QPushButton"_s, u"QMenuBar"_s})
+        QVERIFY2(switchedFrom.contains(kind), qPrintable(u"no switch with the focus on a "_s + kind));
 }
 
 QTEST_MAIN(WalkTest)
