@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
 
@@ -49,6 +50,12 @@ private:
             return;
         for (QRadioButton* o : options)
             o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+        // A label that names the group labels the option Tab lands on, so
+        // that a screen reader says the group's name on arriving there.
+        const auto checked = std::find_if(options.begin(), options.end(), [](auto* o) { return o->isChecked(); });
+        for (QLabel* label : client_->findChildren<QLabel*>())
+            if (options.contains(label->buddy()))
+                label->setBuddy(*checked);
     }
 
     QWidget* client_;

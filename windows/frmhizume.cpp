@@ -51,6 +51,8 @@ void frmHizume::Bind()
     connect(optUmatan, &QRadioButton::toggled, this, [this](bool on) { if (on) optUmatan_Click(); });
     connect(btnChoice, &QPushButton::clicked, this, [this] { btnChoice_Click(); });
     Label1->setBuddy(cmbHorse);
+    // 種類は？ names the option group (for a screen reader).
+    Label2->setBuddy(opt3ren);
     // The dashes stand at the boxes' mid-height whatever face draws them.
     for (QLabel* dash : {lblHifun1.data(), lblHifun2.data()})
         PlaceInkMiddle(dash, txt1->y() + txt1->height() / 2.0 - dash->y());

@@ -41,6 +41,8 @@ void frmKazoe::Bind()
     connect(opt3, &QRadioButton::toggled, this, [this](bool on) { if (on) opt3_Click(); });
     connect(opt4, &QRadioButton::toggled, this, [this](bool on) { if (on) opt4_Click(); });
     connect(btnChoice, &QPushButton::clicked, this, [this] { btnChoice_Click(); });
+    // 種類： names the option group (for a screen reader).
+    lblType->setBuddy(opt4);
     BindMenuBar();
 }
 

@@ -48,6 +48,8 @@ void frmKujiran::Bind()
     connect(optSix, &QRadioButton::toggled, this, [this](bool on) { if (on) optSix_Click(); });
     connect(optMini, &QRadioButton::toggled, this, [this](bool on) { if (on) optMini_Click(); });
     connect(btnChoice, &QPushButton::clicked, this, [this] { btnChoice_Click(); });
+    // 種類： names the option group (for a screen reader).
+    lblType->setBuddy(optSix);
     BindMenuBar();
 }
 
