@@ -3,6 +3,7 @@
 #include "centring.h"
 #include "contrast.h"
 #include "fonts.h"
+#include "readaloud.h"
 #include "windowid.h"
 
 #include <QEvent>
@@ -75,6 +76,7 @@ void frmVer::Bind()
     ColourLabels();
     // The desktop's colours may change while the window is open.
     window()->installEventFilter(this);
+    ReadTextsOnOpen(window());
     connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
 }
 
