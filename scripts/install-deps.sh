@@ -23,7 +23,7 @@ test=(
     mutter xwayland dbus qt6-wayland fonts-noto-cjk
     fonts-dejavu-core fonts-vlgothic fonts-takao-gothic fonts-horai-umefont fonts-migmix
     fonts-ipaexfont-gothic fonts-sawarabi-gothic fonts-droid-fallback qt6-gtk-platformtheme
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca sway
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64 python3-pefile icoutils
     desktop-file-utils appstream dpkg-dev file lintian

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real program's keyboard paths under sway (a tiling Wayland compositor;
+# the program runs on its XWayland), headless, with an AT-SPI client
+# listening: Return opens ひづめっこ, Alt and Down open its メニュー, Return on
+# くじらん switches, and on くじらん the menu's 終了 asks the exit question,
+# which Esc answers. sway refuses to run as root; as root, the whole check
+# runs as nobody.
+# usage: check_sway.sh PROGRAM
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
+if [ "$(id -u)" -eq 0 ]; then
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp bash "$0" "$program"
+fi
+if [ -z "${HIRAMEKI_SWAY_CHECK:-}" ]; then
+    HIRAMEKI_SWAY_CHECK=1 exec bash "$here/with_at_client.sh" bash "$0" "$program"
+fi
+export XDG_RUNTIME_DIR=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'xwayland force\noutput HEADLESS-1 resolution 1024x768\n' >"$XDG_RUNTIME_DIR/config"
+WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -c "$XDG_RUNTIME_DIR/config" >"$XDG_RUNTIME_DIR/sway.log" 2>&1 &
+pids+=($!)
+# sway tells its XWayland's display to the programs it starts.
+for _ in $(seq 100); do
+    SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
+    if [ -n "$SWAYSOCK" ] && [ ! -s "$XDG_RUNTIME_DIR/display" ]; then
+        SWAYSOCK=$SWAYSOCK swaymsg exec "echo \$DISPLAY >$XDG_RUNTIME_DIR/display" >/dev/null 2>&1
+    fi
+    DISPLAY=$(cat "$XDG_RUNTIME_DIR/display" 2>/dev/null)
+    [ -n "$DISPLAY" ] && DISPLAY=$DISPLAY xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+[ -n "${DISPLAY:-}" ] || fail "sway and its XWayland did not start: $(tail -3 "$XDG_RUNTIME_DIR/sway.log")"
+export SWAYSOCK DISPLAY WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-? | head -1)")
+unset QT_QPA_PLATFORM
+
+# The title of the window sway has focused.
+focused() {
+    swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(n):
+    if n.get("focused"):
+        print(n.get("name") or "")
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))'
+}
+wait_focused() {  # TITLE STEP
+    for _ in $(seq 50); do
+        [ "$(focused)" = "$1" ] && { echo "PASS: $2"; return 0; }
+        kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) at: $2"
+        sleep 0.1
+    done
+    fail "$2: sway's focus is on \"$(focused)\", not $1"
+}
+
+"$program" &
+pid=$!
+pids+=($pid)
+wait_focused ひらめきトリオ "the main menu opened with the focus"
+xdotool key Return
+wait_focused ひづめっこ "Return opened ひづめっこ"
+xdotool key alt
+sleep 0.3  # Alt is taken on its release
+xdotool key Down Return
+wait_focused くじらん "Alt, Down, Return chose くじらん"
+sleep 1  # ひづめっこ goes, with the traffic that brings
+kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) after ひづめっこ went"
+xdotool key alt
+sleep 0.3
+xdotool key Down Down Down Return
+wait_focused ひらめきトリオ "メニュー's 終了 asked the exit question"
+xdotool key Escape
+wait_focused くじらん "Esc answered the exit question with Cancel"
+echo "PASS: the keyboard paths under sway"
