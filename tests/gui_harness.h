@@ -237,10 +237,16 @@ struct AnsweredOnScreen {
 
 using BoxAnswer = std::function<void(QMessageBox&)>;
 
-// Answers a box as a user would: a key pressed into it.
+// Answers a box as a user would: a key pressed into it. The key may take a
+// moment: with an assistive technology listening, it arrives only once the
+// technology's registry has answered.
 inline BoxAnswer PressKey(Qt::Key key)
 {
-    return [key](QMessageBox& box) { QTest::keyClick(&box, key); };
+    return [key](QMessageBox& box) {
+        QPointer<QMessageBox> pressed(&box);
+        QTest::keyClick(&box, key);
+        (void)QTest::qWaitFor([&pressed] { return !pressed || !pressed->isVisible(); }, 2000);
+    };
 }
 
 // Answers a box with the close button of its frame: the close request a
