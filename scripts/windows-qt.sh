@@ -3,34 +3,47 @@
 # Debian's own source of qtbase (the same 6.4.2 as the host Qt, whose moc, rcc
 # and uic the cross build runs). Reused when present. Prints the Qt prefix.
 #
-#   HIRAMEKI_WINDOWS_QT   where to put it (default ~/.cache/hirameki/qt-6.4.2-mingw64)
+#   scripts/windows-qt.sh            build it unless cached; print its prefix
+#   scripts/windows-qt.sh --cached   print the prefix if cached, else fail
+#
+#   HIRAMEKI_WINDOWS_QT          where to put it (default ~/.cache/hirameki/qt-6.4.2-mingw64)
+#   CMAKE_BUILD_PARALLEL_LEVEL   the build's jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 prefix=${HIRAMEKI_WINDOWS_QT:-$HOME/.cache/hirameki/qt-6.4.2-mingw64}
-if [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/mingw64.cmake" ]; then
+cached() { [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/mingw64.cmake" ]; }
+# --cached: only say whether it is there (status 0 and the prefix, or status 1).
+if [ "${1:-}" = "--cached" ]; then
+    cached && echo "$prefix"
+    exit
+fi
+if cached; then
     echo "$prefix"
     exit 0
 fi
 work=$prefix.work
 mkdir -p "$work"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # apt-get source needs a deb-src entry: the same archive as the machine's own
-# Debian entry, for bookworm's main.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+# Debian entry, for bookworm's main. It goes in a source list and package
+# lists of this build's own, so the machine's apt set-up is left as it was.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+apt=(apt-get -o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+    -o APT::Sandbox::User="$(id -un)")  # apt's own user cannot reach a home folder
+if ! ls "$apt_dir/lists/"*Sources* >/dev/null 2>&1; then
     uri=$(awk '/^URIs:/ && $2 ~ /debian\/?$/ {print $2; exit}' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
     [ -n "$uri" ] || uri=$(awk '$1 == "deb" && $3 == "bookworm" {print $2; exit}' /etc/apt/sources.list 2>/dev/null || true)
-    [ -n "$uri" ] || { echo "windows-qt: no Debian archive entry to add a deb-src beside" >&2; exit 1; }
-    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' "$uri" |
-        "${as_root[@]}" tee /etc/apt/sources.list.d/hirameki-src.sources >/dev/null
-    "${as_root[@]}" apt-get update -q >&2
+    [ -n "$uri" ] || { echo "windows-qt: no Debian archive entry to take a deb-src from" >&2; exit 1; }
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri bookworm main" >"$apt_dir/sources.list"
+    "${apt[@]}" update -q >&2
 fi
 
 src=$(ls -d "$work"/qt6-base-6.4.2* 2>/dev/null | head -n 1 || true)
 if [ -z "$src" ]; then
-    (cd "$work" && apt-get source --download-only -q qt6-base >&2 &&
+    (cd "$work" && "${apt[@]}" source --download-only -q qt6-base >&2 &&
         dpkg-source -x --no-check qt6-base_6.4.2*.dsc >&2)
     src=$(ls -d "$work"/qt6-base-6.4.2* | head -n 1)
 fi
