@@ -4,8 +4,8 @@
 # tests, the pickers and the windows offscreen (install-deps.sh quick), to run
 # every test and check as well (install-deps.sh test, the default), or to do
 # all of that and the Windows build of scripts/windows.sh too
-# (install-deps.sh windows). Runs
-# apt-get as root, through sudo otherwise.
+# (install-deps.sh windows, which adds the i386 architecture to the machine
+# for 32-bit Wine). Runs apt-get as root, through sudo otherwise.
 set -euo pipefail
 
 run=(
@@ -31,7 +31,7 @@ test=(
 )
 windows=(
     "${test[@]}"
-    dpkg-dev dieharder nsis
+    dpkg-dev dieharder nsis wine32:i386
 )
 case "${1:-test}" in
     run) packages=("${run[@]}") ;;
@@ -41,14 +41,20 @@ case "${1:-test}" in
     *) echo "usage: install-deps.sh [run|quick|test|windows]" >&2; exit 2 ;;
 esac
 
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# NSIS makes 32-bit installers, which run on 32-bit Wine: only the Windows
+# build adds the i386 architecture to the machine.
+if [ "${1:-}" = windows ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 # Another apt run (an unattended upgrade, a second build) may hold dpkg's lock:
 # wait for it rather than fail.
