@@ -1,18 +1,20 @@
 #!/usr/bin/python3
 """Compiles the program's Windows resource script with MinGW windres into a
-tiny Windows executable and reads the version record and the icon back with
-independent readers (pefile, wrestool, icotool).
+tiny Windows executable and reads the version record, the icon and the
+application manifest back with independent readers (pefile, wrestool, icotool,
+an XML parser). Given a built program instead of the script, reads that.
 
-usage: check_windows_resources.py RC_FILE RESOURCES_DIR WORK_DIR
+usage: check_windows_resources.py RC_FILE|EXE RESOURCES_DIR WORK_DIR
 """
 import os
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
 
 import pefile
 
-rc, resources, work = sys.argv[1:4]
+source, resources, work = sys.argv[1:4]
 os.makedirs(work, exist_ok=True)
 failures = []
 
@@ -27,13 +29,16 @@ def run(*cmd):
     return subprocess.run(cmd, check=True, capture_output=True, text=True, cwd=work).stdout
 
 
-# windres preprocesses with the host's cpp: MinGW's gcc is not needed.
-run("x86_64-w64-mingw32-windres", "--preprocessor=cpp", "-O", "coff", "-i", rc, "-o", "res.o")
-with open(os.path.join(work, "entry.s"), "w") as f:
-    f.write(".globl start\nstart:\n    ret\n")
-run("x86_64-w64-mingw32-as", "entry.s", "-o", "entry.o")
-run("x86_64-w64-mingw32-ld", "-o", "tiny.exe", "entry.o", "res.o", "--subsystem", "windows", "-e", "start")
-exe = os.path.join(work, "tiny.exe")
+if source.lower().endswith(".exe"):
+    exe = os.path.abspath(source)
+else:
+    # windres preprocesses with the host's cpp: MinGW's gcc is not needed.
+    run("x86_64-w64-mingw32-windres", "--preprocessor=cpp", "-O", "coff", "-i", source, "-o", "res.o")
+    with open(os.path.join(work, "entry.s"), "w") as f:
+        f.write(".globl start\nstart:\n    ret\n")
+    run("x86_64-w64-mingw32-as", "entry.s", "-o", "entry.o")
+    run("x86_64-w64-mingw32-ld", "-o", "tiny.exe", "entry.o", "res.o", "--subsystem", "windows", "-e", "start")
+    exe = os.path.join(work, "tiny.exe")
 
 # --- the version record ------------------------------------------------------
 pe = pefile.PE(exe)
@@ -74,9 +79,10 @@ expect = [
     "--type=3 --name=30003 --language=0 ",
     "--type=14 --name=1 --language=0 ",
     "--type=16 --name=1 --language=1041 ",
+    "--type=24 --name=1 --language=0 ",
 ]
 check(len(lines) == len(expect) and all(l.startswith(e) for l, e in zip(lines, expect)),
-      "resources: icons 30001-30003 and group 1 language neutral, version 1 in 0x0411")
+      "resources: icons 30001-30003, group 1 and manifest 1 language neutral, version 1 in 0x0411: %r" % lines)
 
 # --- the icon: group directory and images ------------------------------------
 def resource(type_id, name_id):
@@ -128,5 +134,34 @@ check(icons.split() == ("--icon --index=1 --width=32 --height=32 --bit-depth=1 -
                         "--icon --index=2 --width=32 --height=32 --bit-depth=4 --palette-size=16 "
                         "--icon --index=3 --width=16 --height=16 --bit-depth=4 --palette-size=16").split(),
       "icotool: %s" % icons.strip())
+
+# --- the application manifest -----------------------------------------------
+# Windows ignores an element in a namespace it does not expect, without a word:
+# every element is looked up by its full name.
+ASM1 = "{urn:schemas-microsoft-com:asm.v1}"
+ASM3 = "{urn:schemas-microsoft-com:asm.v3}"
+COMPAT = "{urn:schemas-microsoft-com:compatibility.v1}"
+WS2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+WS2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+WINDOWS_10_AND_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+
+manifest = resource(24, 1)
+check(manifest is not None, "an application manifest, id 1")
+try:
+    root = ET.fromstring(manifest or b"")
+except ET.ParseError as e:
+    check(False, "the manifest is well-formed XML: %s" % e)
+    root = ET.Element("none")
+check(root.tag == ASM1 + "assembly" and root.get("manifestVersion") == "1.0", "manifest: assembly, version 1.0")
+levels = root.findall("%strustInfo/%ssecurity/%srequestedPrivileges/%srequestedExecutionLevel" % ((ASM3,) * 4))
+check([(l.get("level"), l.get("uiAccess")) for l in levels] == [("asInvoker", "false")],
+      "manifest: runs as its invoker, no UI access")
+systems = [os_.get("Id") for os_ in root.findall("%scompatibility/%sapplication/%ssupportedOS" % ((COMPAT,) * 3))]
+check(systems == [WINDOWS_10_AND_11], "manifest: supported OS Windows 10 and 11: %r" % systems)
+settings = root.findall("%sapplication/%swindowsSettings" % (ASM3, ASM3))
+aware = [e.text for s in settings for e in s.findall(WS2005 + "dpiAware")]
+awareness = [e.text for s in settings for e in s.findall(WS2016 + "dpiAwareness")]
+check(aware == ["true/pm"] and awareness == ["PerMonitorV2"],
+      "manifest: DPI aware per monitor (v2, true/pm before it): %r %r" % (aware, awareness))
 
 sys.exit(1 if failures else 0)
