@@ -133,7 +133,7 @@ icons = run("icotool", "-l", "back.ico")
 check(icons.split() == ("--icon --index=1 --width=32 --height=32 --bit-depth=1 --palette-size=2 "
                         "--icon --index=2 --width=32 --height=32 --bit-depth=4 --palette-size=16 "
                         "--icon --index=3 --width=16 --height=16 --bit-depth=4 --palette-size=16").split(),
-      "icotool: %s" % icons.strip())
+      "icotool: %s" % " ".join(icons.split()))
 
 # --- the application manifest -----------------------------------------------
 # Windows ignores an element in a namespace it does not expect, without a word:

@@ -1,0 +1,37 @@
+# What scripts/windows.sh and scripts/windows-on-wine.sh share: where the
+# Windows build goes, how Wine is run, and steps that each end in one PASS or
+# FAIL line. Sourced from the repository's top folder.
+
+build=build/windows
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+# No Mono or Gecko prompts, and no menu entries or file associations written
+# into the user's own desktop for what is installed in a prefix.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix}
+
+failed=0
+pass() { echo "PASS $*"; }
+fail() {
+    echo "FAIL $*"
+    failed=1
+}
+# step NAME COMMAND...: runs the command, its output shown, and says PASS NAME
+# or FAIL NAME by its exit status.
+step() {
+    local name=$1
+    shift
+    if "$@"; then pass "$name"; else fail "$name"; fi
+}
+# logged NAME LOG COMMAND...: as step, with the output kept in LOG and shown
+# only on failure.
+logged() {
+    local name=$1 log=$2
+    shift 2
+    if "$@" >"$log" 2>&1; then
+        pass "$name"
+    else
+        tail -n 40 "$log"
+        fail "$name (the whole output in $log)"
+    fi
+}

@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The Windows build of scripts/windows.sh on Wine, on an X display with a
+# window manager (scripts/windows.sh runs it through tests/run_under_x.sh
+# --wm): the window tests with Qt's Windows platform at 100 % and the scaled
+# ones again at 125, 150 and 200 %; the real Hirameki.exe at each of those
+# scales, every window reached by keyboard, centred and photographed into
+# build/windows/screens/, and ended by 終了 → OK; then the installer, silently
+# into a fresh prefix, what it installs and registers, the installed program
+# started from its Start-menu entry, and the uninstaller.
+#
+#   scripts/windows-on-wine.sh            all of it
+#   scripts/windows-on-wine.sh --program  without the window tests
+set -uo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows-common.sh
+program_only=0
+[ "${1:-}" = "--program" ] && program_only=1
+shots=$build/screens
+# Windows' scales as LogPixels: 100, 125, 150 and 200 %.
+declare -A percent=([96]=100 [120]=125 [144]=150 [192]=200)
+
+set_scale() {
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+
+# window_test LABEL TEST [ARGUMENTS...]: one Qt Test program for Windows.
+window_test() {
+    local label=$1 t=$2 out
+    shift 2
+    out=$(realpath "$build")/$t-$label.txt
+    rm -f "$out"
+    HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$out,txt" "$@" >/dev/null 2>&1
+    [ -f "$out" ] || { echo "$t wrote no results"; return 1; }
+    tr -d '\r' <"$out" | grep -E -A1 '^(FAIL|Totals)'
+    grep -q '^Totals: [0-9]* passed, 0 failed' <(tr -d '\r' <"$out")
+}
+
+# wait_window TITLE: the id of the visible window of that title once it is the
+# active one, within 30 s.
+wait_window() {
+    local id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# visit TITLE NAME DIR [box]: the window is there, active and, as Windows
+# tells it, centred on the primary monitor; a message box has a dialog frame,
+# with no sizing border and nothing to minimise or maximise. A photograph of
+# the screen goes to DIR/NAME.png. Under Wine the window manager draws a frame
+# of its own around the client area, so only Windows' own rectangle tells what
+# Windows shows. Qt on Wine leaves the bottom border out of a window's frame
+# when it centres it, so the frame may stand up to a border's width low; across
+# it is centred within a pixel (the rounding at a scale).
+visit() {
+    local facts title l t r b cx cy ml mt mr mb style dx dy
+    wait_window "$1" >/dev/null || { echo "no active window titled $1"; return 1; }
+    facts=$("$wine" "$build/window-facts.exe" | tr -d '\r')
+    title=$(sed -n 's/^title=//p' <<<"$facts")
+    read -r l t r b < <(sed -n 's/^rect=//p' <<<"$facts")
+    read -r cx cy < <(sed -n 's/^client=//p' <<<"$facts")
+    read -r ml mt mr mb < <(sed -n 's/^monitor=//p' <<<"$facts")
+    style=$(sed -n 's/^style=//p' <<<"$facts")
+    [ "$title" = "$1" ] || { echo "Windows' active window is \"$title\", not $1"; return 1; }
+    # Twice the distance of the frame's centre from the monitor's.
+    dx=$((2 * (l - ml) - (mr - ml - (r - l)))) dy=$((2 * (t - mt) - (mb - mt - (b - t))))
+    echo "$2: $((r - l))x$((b - t)) at $l,$t on $((mr - ml))x$((mb - mt)), off centre by $((dx / 2)),$((dy / 2))"
+    import -window root "$3/$2.png"
+    # Qt centres a message box over its window, not on the screen.
+    if [ "${4:-}" != box ] && ! { [ ${dx#-} -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le $((2 * (cx - l) + 2)) ]; }; then
+        echo "$2 is not centred"
+        return 1
+    fi
+    # WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX
+    if [ "${4:-}" = box ] && [ $((style & 0x70000)) -ne 0 ]; then
+        printf '%s has a sizing border or a minimise or maximise box: style 0x%08x\n' "$2" "$style"
+        return 1
+    fi
+}
+
+# walk DIR COMMAND...: the program that COMMAND starts, from its main menu to
+# every window by keyboard and on to 終了 → OK, which must end it with status 0.
+walk() {
+    local dir=$1 pid rc
+    shift
+    mkdir -p "$dir"
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    # Alt marks the first menu title; Right, Down and Return choose
+    # バージョン情報, and Windows' style lets the greyed item of the window's
+    # own tool be chosen, so the moves below count it.
+    visit ひらめきトリオ frmMenu "$dir" &&
+        xdotool key alt Right Down Return && visit バージョン情報 frmVer "$dir" &&
+        xdotool key Return && visit ひらめきトリオ frmMenu-again "$dir" &&
+        xdotool key space && visit ひづめっこ frmHizume "$dir" &&
+        xdotool key alt Down Down Return && visit くじらん frmKujiran "$dir" &&
+        xdotool key alt Down Down Down Return && visit かぞえっこ frmKazoe "$dir" &&
+        xdotool key alt Down Up Return && visit ひらめきトリオ exit-question "$dir" box &&
+        xdotool key Return || {
+        # The program may run in a process of its own, started by the one here.
+        "$wineserver" -k
+        return 1
+    }
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "still running 10 s after 終了 and OK"
+        "$wineserver" -k
+        return 1
+    fi
+    wait "$pid"
+    rc=$?
+    echo "ended with status $rc; screenshots in $dir"
+    [ $rc -eq 0 ]
+}
+
+if [ $program_only -eq 0 ]; then
+    set_scale 96
+    for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
+        step "$t on Wine (Qt's Windows platform) at 100 %" window_test 100 "$t"
+    done
+    # What scaling can break: centring, captions that must fit, the version
+    # title's break.
+    for dpi in 120 144 192; do
+        set_scale "$dpi"
+        for t in test_centring test_version; do
+            step "$t on Wine at ${percent[$dpi]} %" window_test "${percent[$dpi]}" "$t"
+        done
+        step "test_shell captionsFit on Wine at ${percent[$dpi]} %" window_test "${percent[$dpi]}" test_shell captionsFit
+    done
+fi
+
+for dpi in 96 120 144 192; do
+    set_scale "$dpi"
+    step "Hirameki.exe at ${percent[$dpi]} %: every window centred, 終了 → OK ends it with status 0" \
+        walk "$shots/${percent[$dpi]}" "$wine" "$build/Hirameki.exe"
+done
+set_scale 96
+"$wineserver" -k 2>/dev/null || true
+
+# --- the installer, in a prefix of its own ------------------------------------
+installer=$(ls "$build"/hirameki-*-win64.exe 2>/dev/null)
+export WINEPREFIX=$PWD/$build/wineprefix-installer
+rm -rf "$WINEPREFIX"
+logged "a fresh Wine prefix for the installer" "$build/wineboot.log" "$wine" wineboot --init
+"$wineserver" -w
+facts=(/usr/bin/python3 tests/check_windows_install.py "$WINEPREFIX")
+"${facts[@]}" snapshot "$build/before-install.json" >/dev/null
+
+install_silently() {
+    [ -n "$installer" ] || { echo "no installer was built"; return 1; }
+    # NSIS makes 32-bit installers: this runs on 32-bit Wine.
+    "$wine" "$installer" /S || return 1
+    "$wineserver" -w
+    "${facts[@]}" installed "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+}
+step "the installer: silently into Program Files, its Start-menu entry and Apps-and-features entry" install_silently
+
+installed_at_150() {
+    set_scale 144
+    # Started as a user starts it: from its Start-menu entry.
+    walk "$shots/installed-150" "$wine" start /wait /b \
+        'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ひらめきトリオ\ひらめきトリオ.lnk'
+}
+step "the installed program from its Start-menu entry at 150 %: centred, 終了 → OK, status 0" installed_at_150
+
+uninstall_silently() {
+    "$wine" 'C:\Program Files\Hirameki Trio\Uninstall.exe' /S || return 1
+    # The uninstaller goes on in a copy of itself: wait for every process.
+    "$wineserver" -w
+    "${facts[@]}" removed "$build/before-install.json"
+}
+step "the uninstaller: no file, shortcut or registry key left" uninstall_silently
+"$wineserver" -k 2>/dev/null || true
+
+exit $failed
