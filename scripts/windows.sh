@@ -39,7 +39,7 @@ logged "configure" "$build/configure.log" \
     -DHIRAMEKI_GTEST_SOURCE=/usr/src/googletest -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 [ $failed -eq 0 ] || exit 1
 targets=()
-[ $program_only -eq 1 ] && targets=(--target hirameki)
+[ $program_only -eq 1 ] && targets=(--target hirameki --target window-facts)
 logged "build${targets[*]:+ (Hirameki.exe)}" "$build/build.log" cmake --build "$build" "${targets[@]}"
 [ $failed -eq 0 ] || exit 1
 
