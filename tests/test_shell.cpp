@@ -1,5 +1,6 @@
 // The shell against its design: start, every switch, the exit question,
 // closing through the frame, and each window's controls, tab order and menus.
+#include "application.h"
 #include "centring.h"
 #include "contrast.h"
 #include "fixed_draws.h"
@@ -18,8 +19,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QLibraryInfo>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 using namespace hirameki;
 using namespace Qt::StringLiterals;
@@ -117,6 +127,8 @@ private slots:
     void ownToolItemDoesNothing();
     void versionWindowLeadsBackToACentredMenu();
     void realExitBox();
+    void qtTranslationLayouts_data();
+    void qtTranslationLayouts();
     void exitQuestionOnScreen_data();
     void exitQuestionOnScreen();
     void fieldSizeMessageOnScreen_data();
@@ -646,6 +658,13 @@ void ShellTest::realExitBox()
     bold.setPixelSize(QFontInfo(box->font()).pixelSize() * 3 / 2);
     QVERIFY2(box->width() >= QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100,
              qPrintable(u"%1 px wide"_s.arg(box->width())));
+#ifdef Q_OS_WIN
+    // What Windows draws: a dialog frame with a close box, no sizing border,
+    // no minimise or maximise box.
+    const auto style = GetWindowLongPtrW(reinterpret_cast<HWND>(box->winId()), GWL_STYLE);
+    QVERIFY2(!(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (style & WS_SYSMENU),
+             qPrintable(u"window style 0x%1"_s.arg(style, 8, 16, u'0')));
+#endif
     box->hide();
     // The result boxes' menu.
     QLineEdit resultBox;
@@ -667,6 +686,34 @@ void ShellTest::realExitBox()
         QTest::keyClick(box.get(), key);
         QTRY_VERIFY(!box->isVisible());
         QCOMPARE(box->standardButton(box->clickedButton()), expected);
+    }
+}
+
+void ShellTest::qtTranslationLayouts_data()
+{
+    // The files a translations folder holds, and the one Qt's Japanese comes from.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("Qt's packages: one file per module") << QStringList{u"qtbase_ja.qm"_s} << u"qtbase_ja.qm"_s;
+    QTest::newRow("windeployqt: the modules merged") << QStringList{u"qt_ja.qm"_s} << u"qt_ja.qm"_s;
+    QTest::newRow("none") << QStringList{} << QString();
+}
+
+void ShellTest::qtTranslationLayouts()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, loaded);
+    const QString japanese = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u"/qtbase_ja.qm"_s;
+    if (!QFile::exists(japanese))
+        QSKIP("Qt's Japanese translation is not installed here");
+    QTemporaryDir folder;
+    for (const QString& file : files)
+        QVERIFY(QFile::copy(japanese, folder.filePath(file)));
+    QTranslator translator;
+    QCOMPARE(LoadQtTranslation(translator, folder.path()), !loaded.isEmpty());
+    if (!loaded.isEmpty()) {
+        QCOMPARE(QFileInfo(translator.filePath()).fileName(), loaded);
+        QCOMPARE(translator.translate("QPlatformTheme", "Cancel"), u"キャンセル"_s);
     }
 }
 

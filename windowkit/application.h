@@ -3,6 +3,8 @@
 #include <span>
 
 class QApplication;
+class QString;
+class QTranslator;
 
 namespace hirameki {
 
@@ -25,5 +27,9 @@ void SetProgramFont(std::span<const WindowDesign* const> designs);
 
 // Qt's own Japanese texts, and over them the few the program's windows show.
 void InstallProgramTexts(QApplication& app);
+
+// Loads Qt's own Japanese from a translations folder as either Qt's packages
+// or windeployqt lay it out; false where there is none.
+bool LoadQtTranslation(QTranslator& translator, const QString& directory);
 
 }  // namespace hirameki

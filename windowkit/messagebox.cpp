@@ -40,8 +40,11 @@ std::unique_ptr<QMessageBox> MessageBoxes::Build(QWidget* parent, const QString&
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
     // A title and a close button, nothing to minimise or maximise: minimising
-    // the exit question would hide the whole program behind it.
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // the exit question would hide the whole program behind it. On Windows a
+    // dialog frame, with no border to size the box by, as QMessageBox has of
+    // its own before its flags are set.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                        | Qt::MSWindowsFixedSizeDialogHint);
     // Wide enough for a window manager to draw the whole title in its own,
     // often larger and bold, title font beside its buttons: Qt itself only
     // allows for its own font.

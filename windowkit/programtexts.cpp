@@ -44,6 +44,16 @@ public:
 };
 }  // namespace
 
+bool LoadQtTranslation(QTranslator& translator, const QString& directory)
+{
+    // Debian installs Qt's Japanese per module (qtbase_ja); windeployqt merges
+    // the modules a program uses into one qt_ja beside it.
+    for (const QString& name : {QStringLiteral("qtbase_ja"), QStringLiteral("qt_ja")})
+        if (translator.load(name, directory))
+            return true;
+    return false;
+}
+
 void InstallProgramTexts(QApplication& app)
 {
     // Qt's own Japanese texts where they are installed, and over them the
@@ -51,7 +61,7 @@ void InstallProgramTexts(QApplication& app)
     // whether Qt's translations are there or not. (The message boxes set
     // their buttons' texts themselves.)
     auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (LoadQtTranslation(*qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     QApplication::installTranslator(new ProgramTexts(&app));
 }
