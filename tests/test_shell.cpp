@@ -661,9 +661,9 @@ void ShellTest::realExitBox()
 #ifdef Q_OS_WIN
     // What Windows draws: a dialog frame with a close box, no sizing border,
     // no minimise or maximise box.
-    const auto style = GetWindowLongPtrW(reinterpret_cast<HWND>(box->winId()), GWL_STYLE);
+    const qlonglong style = GetWindowLongPtrW(reinterpret_cast<HWND>(box->winId()), GWL_STYLE);
     QVERIFY2(!(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && (style & WS_SYSMENU),
-             qPrintable(u"window style 0x%1"_s.arg(style, 8, 16, u'0')));
+             qPrintable(u"window style 0x%1"_s.arg(style, 8, 16, QChar(u'0'))));
 #endif
     box->hide();
     // The result boxes' menu.
