@@ -20,6 +20,7 @@ shots=$build/screens
 declare -A percent=([96]=100 [120]=125 [144]=150 [192]=200)
 
 set_scale() {
+    dpi=$1
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
 
@@ -56,8 +57,9 @@ wait_window() {
 # the screen goes to DIR/NAME.png. Under Wine the window manager draws a frame
 # of its own around the client area, so only Windows' own rectangle tells what
 # Windows shows. Qt on Wine leaves the bottom border out of a window's frame
-# when it centres it, so the frame may stand up to a border's width low; across
-# it is centred within a pixel (the rounding at a scale).
+# when it centres it, so the frame may stand up to a border's width low; apart
+# from that it is centred within one of the program's pixels (the rounding at
+# a scale: dpi / 96 of the screen's).
 visit() {
     local facts title l t r b cx cy ml mt mr mb style dx dy
     wait_window "$1" >/dev/null || { echo "no active window titled $1"; return 1; }
@@ -73,7 +75,9 @@ visit() {
     echo "$2: $((r - l))x$((b - t)) at $l,$t on $((mr - ml))x$((mb - mt)), off centre by $((dx / 2)),$((dy / 2))"
     import -window root "$3/$2.png"
     # Qt centres a message box over its window, not on the screen.
-    if [ "${4:-}" != box ] && ! { [ ${dx#-} -le 2 ] && [ "$dy" -ge -2 ] && [ "$dy" -le $((2 * (cx - l) + 2)) ]; }; then
+    local pixel=$((2 * dpi / 96))
+    if [ "${4:-}" != box ] &&
+        ! { [ ${dx#-} -le $pixel ] && [ "$dy" -ge -$pixel ] && [ "$dy" -le $((2 * (cx - l) + pixel)) ]; }; then
         echo "$2 is not centred"
         return 1
     fi
