@@ -155,7 +155,7 @@ installer=$(ls "$build"/hirameki-*-win64.exe 2>/dev/null)
 export WINEPREFIX=$PWD/$build/wineprefix-installer
 rm -rf "$WINEPREFIX"
 logged "a fresh Wine prefix for the installer" "$build/wineboot.log" "$wine" wineboot --init
-"$wineserver" -w
+timeout 120 "$wineserver" -w
 facts=(/usr/bin/python3 tests/check_windows_install.py "$WINEPREFIX")
 "${facts[@]}" snapshot "$build/before-install.json" >/dev/null
 
@@ -163,7 +163,7 @@ install_silently() {
     [ -n "$installer" ] || { echo "no installer was built"; return 1; }
     # NSIS makes 32-bit installers: this runs on 32-bit Wine.
     "$wine" "$installer" /S || return 1
-    "$wineserver" -w
+    timeout 120 "$wineserver" -w
     "${facts[@]}" installed "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 }
 step "the installer: silently into Program Files, its Start-menu entry and Apps-and-features entry" install_silently
@@ -179,7 +179,7 @@ step "the installed program from its Start-menu entry at 150 %: centred, 終了 
 uninstall_silently() {
     "$wine" 'C:\Program Files\Hirameki Trio\Uninstall.exe' /S || return 1
     # The uninstaller goes on in a copy of itself: wait for every process.
-    "$wineserver" -w
+    timeout 120 "$wineserver" -w
     "${facts[@]}" removed "$build/before-install.json"
 }
 step "the uninstaller: no file, shortcut or registry key left" uninstall_silently
