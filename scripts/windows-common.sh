@@ -11,13 +11,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix}
 
 failed=0
-pass() { echo "PASS $*"; }
+step_start=$SECONDS
+pass() { echo "PASS $* ($((SECONDS - step_start)) s)"; step_start=$SECONDS; }
 fail() {
-    echo "FAIL $*"
+    echo "FAIL $* ($((SECONDS - step_start)) s)"
+    step_start=$SECONDS
     failed=1
 }
 # step NAME COMMAND...: runs the command, its output shown, and says PASS NAME
-# or FAIL NAME by its exit status.
+# or FAIL NAME by its exit status, with the seconds since the step before.
 step() {
     local name=$1
     shift
