@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""What the Windows installer leaves in a Wine prefix, read as Windows keeps
-it: the files under drive_c, the Start-menu shortcut's target (from the .lnk
-itself) and the registry as regedit exports it.
+"""What the Windows installer leaves in a Wine prefix: the files under drive_c,
+the Start-menu shortcut's target (read from the .lnk itself) and the registry
+(read from the prefix once the wineserver has ended and written it).
 
 usage: check_windows_install.py PREFIX snapshot FILE    record files and keys
        check_windows_install.py PREFIX installed VERSION
@@ -9,20 +9,18 @@ usage: check_windows_install.py PREFIX snapshot FILE    record files and keys
 """
 import json
 import os
+import re
 import struct
-import subprocess
 import sys
-import tempfile
 
 import pefile
 
 prefix, mode = sys.argv[1:3]
 drive_c = os.path.join(prefix, "drive_c")
-WINE = "/usr/lib/wine/wine64"
 INSTALL_DIR = "Program Files/Hirameki Trio"
 PROGRAM = INSTALL_DIR + "/bin/Hirameki.exe"
 START_MENU = "ProgramData/Microsoft/Windows/Start Menu/Programs/ひらめきトリオ"
-ROOTS = ("HKEY_LOCAL_MACHINE\\Software", "HKEY_CURRENT_USER\\Software")
+HIVES = (("HKEY_LOCAL_MACHINE", "system.reg"), ("HKEY_CURRENT_USER", "user.reg"))
 failures = []
 
 
@@ -46,34 +44,47 @@ def files():
 
 
 def registry():
-    """{key: {value name: value}} of ROOTS; string values as text, others raw."""
+    """{key: {value name: value}} under each hive's Software, from the files
+    in which the wineserver keeps the registry (written when it ends); string
+    values as text, others as written."""
     keys = {}
-    with tempfile.TemporaryDirectory() as work:
-        for n, root in enumerate(ROOTS):
-            out = os.path.join(work, "%d.reg" % n)
-            subprocess.run([WINE, "regedit", "/E", "Z:" + out, root], check=True, capture_output=True)
-            with open(out, encoding="utf-16") as f:
-                text = f.read().replace("\\\n  ", "")
-            key = None
-            for line in text.splitlines():
-                if line.startswith("[") and line.endswith("]"):
-                    key = line[1:-1]
-                    keys[key] = {}
-                elif key and line.startswith(("\"", "@")):
-                    name, _, value = line.partition("=") if line.startswith("@") else _value_line(line)
-                    if value.startswith("\"") and value.endswith("\""):
-                        value = value[1:-1].replace("\\\"", "\"").replace("\\\\", "\\")
-                    keys[key][name.strip("\"")] = value
+    for hive, file in HIVES:
+        key = None
+        with open(os.path.join(prefix, file), encoding="utf-8", errors="surrogateescape") as f:
+            for line in f:
+                line = line.rstrip("\n")
+                header = re.match(r"^\[(.*)\] \d+$", line)
+                if header:
+                    name = _unescape(header.group(1))
+                    key = hive + "\\" + name if name.lower().startswith("software") else None
+                    if key:
+                        keys[key] = {}
+                elif key and line.startswith(("\"", "@=")):
+                    name, value = ("", line[2:]) if line.startswith("@=") else _quoted(line)
+                    if value.startswith("\""):
+                        value = _unescape(value[1:-1])
+                    keys[key][name] = value
     # Wine fills in the network cards when a program first asks.
     return {k: v for k, v in keys.items() if "\\Windows NT\\CurrentVersion\\NetworkCards" not in k}
 
 
-def _value_line(line):
+def _quoted(line):
     # "name"=value, where the name may hold escaped quotes.
     i = 1
     while line[i] != "\"":
         i += 2 if line[i] == "\\" else 1
-    return line[1:i].replace("\\\"", "\"").replace("\\\\", "\\"), "=", line[i + 2:]
+    return _unescape(line[1:i]), line[i + 2:]
+
+
+def _unescape(text):
+    # The wineserver's escapes: \\, \", \n and the like, \xHHHH for other
+    # characters (fewer digits where no hex digit follows), \ooo for controls.
+    simple = {"\\": "\\", "\"": "\"", "n": "\n", "r": "\r", "t": "\t", "a": "\a", "b": "\b", "e": "\x1b", "f": "\f",
+              "v": "\v"}
+    return re.sub(r"\\(x[0-9a-fA-F]{1,4}|[0-7]{1,3}|.)",
+                  lambda m: chr(int(m.group(1)[1:], 16)) if m.group(1)[0] == "x"
+                  else chr(int(m.group(1), 8)) if m.group(1)[0] in "01234567"
+                  else simple.get(m.group(1), m.group(1)), text)
 
 
 def shortcut_target(path):
