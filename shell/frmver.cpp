@@ -77,6 +77,9 @@ void frmVer::Bind()
     // The desktop's colours may change while the window is open.
     window()->installEventFilter(this);
     ReadTextsOnOpen(window());
+    // A screen reader reads a dialog's labels as it opens but passes over one
+    // as short as the version line; the window's description carries it.
+    window()->setAccessibleDescription(Label2->text());
     connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
 }
 

@@ -77,6 +77,7 @@ key Return
 heard "the version window's title" 'バージョン情報 dialog.*'
 heard "the product name" '.*ひらめきトリオ.*for Windows.*'
 heard "the credit" '.*Presented by kumogiri.*'
+heard "the version" 'Ver 0\.0\.1\.'
 key Return
 said 'ひづめっこ push button\.' >/dev/null || fail "ふ～ん did not lead back to the main menu: $(since_mark | tr '\n' '|')"
 
