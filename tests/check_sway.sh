@@ -58,20 +58,40 @@ wait_focused() {  # TITLE STEP
     fail "$2: sway's focus is on \"$(focused)\", not $1"
 }
 
+# Alt, as a user presses it, then waits until the menu bar has the focus
+# (the client hears it), as a user waits to hear or see it before the next
+# key, and checks that it keeps the focus. (With the client listening, Qt
+# holds every key until the registry has seen it, so a key sent a fixed time
+# after Alt may come before the menu bar has taken it.)
+alt_to_menu_bar() {  # WHERE
+    local mark
+    mark=$(wc -l <"$HIRAMEKI_AT_LOG")
+    since() { tail -n +$((mark + 1)) "$HIRAMEKI_AT_LOG"; }
+    xdotool key alt
+    for _ in $(seq 50); do
+        if since | grep -q "^focus: menu item 'メニュー'"; then
+            sleep 0.3
+            since | sed -n "/^focus: menu item 'メニュー'/,\$p" | tail -n +2 | grep -q '^focus:' \
+                && fail "Alt $1: the menu bar took the focus and gave it back: $(since | grep '^focus:' | tr '\n' '|')"
+            echo "PASS: Alt $1 gave the menu bar the focus"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "Alt $1 did not give the menu bar the focus: $(since | grep focus | tr '\n' '|')"
+}
 "$program" &
 pid=$!
 pids+=($pid)
 wait_focused ひらめきトリオ "the main menu opened with the focus"
 xdotool key Return
 wait_focused ひづめっこ "Return opened ひづめっこ"
-xdotool key alt
-sleep 0.3  # Alt is taken on its release
+alt_to_menu_bar "on ひづめっこ"
 xdotool key Down Return
 wait_focused くじらん "Alt, Down, Return chose くじらん"
 sleep 1  # ひづめっこ goes, with the traffic that brings
 kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) after ひづめっこ went"
-xdotool key alt
-sleep 0.3
+alt_to_menu_bar "on くじらん"
 xdotool key Down Down Down Return
 wait_focused ひらめきトリオ "メニュー's 終了 asked the exit question"
 xdotool key Escape

@@ -3,7 +3,8 @@
 # and a client listening on it as a screen reader does (atspi_listener.py).
 # Fails when the command fails, and when the client heard nothing of the
 # program: then the run would not have tried what it is for. The window
-# tests wait, before their first test, until Qt has found the client.
+# tests wait, before their first test, until Qt has found the client. The
+# command finds what the client heard in HIRAMEKI_AT_LOG.
 # usage: with_at_client.sh command...   (inside run_under_x.sh, which gives the display)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,7 +22,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 grep -q '^listening' "$log" || { echo "FAIL: the AT-SPI client did not start listening"; exit 1; }
-HIRAMEKI_AT_CLIENT=1 "$@"
+HIRAMEKI_AT_CLIENT=1 HIRAMEKI_AT_LOG=$log "$@"
 rc=$?
 heard=$(grep -vc '^listening' "$log")
 if [ "$rc" -ne 0 ]; then
