@@ -1,6 +1,5 @@
 #include "lotto.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace hirameki {

@@ -1,8 +1,6 @@
 // The program's five windows.
 #pragma once
 
-#include "design.h"
-
 #include <cstddef>
 
 namespace hirameki {

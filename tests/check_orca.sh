@@ -8,7 +8,6 @@
 # focus stays where it is.)
 # usage: check_orca.sh PROGRAM   (inside run_under_x.sh --wm, which gives the display)
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${HIRAMEKI_AT_SESSION:-}" ]; then
     HIRAMEKI_AT_SESSION=1 exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
 fi
@@ -28,7 +27,7 @@ mark=0
 # line) since the last key; prints it.
 said() {
     for _ in $(seq "${2:-50}"); do
-        if spoken | tail -n +$((mark + 1)) | grep -m1 -xE "$1"; then return 0; fi
+        if since_mark | grep -m1 -xE "$1"; then return 0; fi
         sleep 0.1
     done
     return 1

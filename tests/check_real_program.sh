@@ -12,10 +12,13 @@ fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; exit 1; }
 "$program" &
 pid=$!
 
+# The window of the program's class with that title.
+titled() { wmctrl -lx 2>/dev/null | awk -v t="$1" '$3 == "hirameki.Hirameki" && $0 ~ (" " t "$") {print $1; exit}'; }
+
 # The window whose class is the program's and whose title is ひらめきトリオ.
 window=""
 for _ in $(seq 100); do
-    window=$(wmctrl -lx 2>/dev/null | awk '$3 == "hirameki.Hirameki" && $0 ~ /ひらめきトリオ$/ {print $1; exit}')
+    window=$(titled ひらめきトリオ)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed a window"
     sleep 0.1
@@ -64,7 +67,6 @@ kill -0 "$pid" 2>/dev/null || fail "Esc on the exit question ended the program"
 # chosen) and Return choose くじらん in メニュー, which opens
 # with the focus in it while ひづめっこ goes. An assistive technology's traffic
 # while a window goes once crashed the program here.
-titled() { wmctrl -lx | awk -v t="$1" '$3 == "hirameki.Hirameki" && $0 ~ (" " t "$") {print $1; exit}'; }
 wait_active() {  # TITLE: the window of that title exists and has the focus
     local w=""
     for _ in $(seq 50); do

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -224,6 +225,16 @@ T* Find(const Form& form, const QString& name)
     if (!found)
         qFatal("%s has no %s named %s", form.design().name, T::staticMetaObject.className(), qPrintable(name));
     return found;
+}
+
+// Texts in every kind of control: on ひづめっこ a field size (that entry of
+// its list), and on a tool window a pick.
+inline void FillIn(const Form& form, int fieldSizeIndex)
+{
+    if (form.id() == WindowId::frmHizume)
+        Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(fieldSizeIndex);
+    if (FactsOf(form.id()))
+        Find<QPushButton>(form, u"btnChoice"_s)->click();
 }
 
 // What a message box on the screen showed and how its answer went.

@@ -32,11 +32,7 @@ int main(int argc, char* argv[])
     test::Harness h;
     for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
-        // Every kind of text on the screen: a field size and a pick.
-        if (form.id() == WindowId::frmHizume)
-            test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(13);
-        if (test::FactsOf(form.id()))
-            test::Find<QPushButton>(form, u"btnChoice"_s)->click();
+        test::FillIn(form, 13);
         test::Harness::Settle();
         form.window()->grab().save(folder + u"/"_s + QString::fromLatin1(test::WindowName(id)) + u".png"_s);
         form.Unload();

@@ -288,10 +288,7 @@ void ShellTest::exitCancel()
     Harness h;
     Form& form = h.Open(window);
     // Give the tool windows something to keep.
-    if (window == WindowId::frmHizume)
-        test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(3);
-    if (test::FactsOf(window))
-        test::Find<QPushButton>(form, u"btnChoice"_s)->click();
+    test::FillIn(form, 3);
     auto contents = [&form] {
         QStringList texts;
         for (auto* box : form.window()->findChildren<QLineEdit*>())

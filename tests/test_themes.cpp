@@ -173,11 +173,7 @@ static bool ShowRow(Shown& shown, const QPalette& palette, int window)
             widgets.push_back(w);
     } else {
         Form& form = h.Open(WindowId(window));
-        // Texts in every kind of control: a field size and a pick.
-        if (form.id() == WindowId::frmHizume)
-            test::Find<QComboBox>(form, u"cmbHorse"_s)->setCurrentIndex(13);
-        if (test::FactsOf(form.id()))
-            test::Find<QPushButton>(form, u"btnChoice"_s)->click();
+        test::FillIn(form, 13);
         widgets.push_back(form.window()->menuWidget());
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>())
             widgets.push_back(w);

@@ -46,13 +46,13 @@ private:
         if (!client_)
             return;
         const auto options = client_->findChildren<QRadioButton*>();
-        if (std::none_of(options.begin(), options.end(), [](auto* o) { return o->isChecked(); }))
+        const auto checked = std::find_if(options.begin(), options.end(), [](auto* o) { return o->isChecked(); });
+        if (checked == options.end())
             return;
         for (QRadioButton* o : options)
             o->setFocusPolicy(o->isChecked() ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
         // A label that names the group labels the option Tab lands on, so
         // that a screen reader says the group's name on arriving there.
-        const auto checked = std::find_if(options.begin(), options.end(), [](auto* o) { return o->isChecked(); });
         for (QLabel* label : client_->findChildren<QLabel*>())
             if (options.contains(label->buddy()))
                 label->setBuddy(*checked);

@@ -12,6 +12,12 @@
 namespace hirameki {
 
 namespace {
+// How far ink reaches above its line's top, in whole pixels.
+int InkAbove(const QRectF& ink)
+{
+    return std::max(0, qCeil(-ink.top() - 0.5));
+}
+
 // The ink of a laid-out line: the glyphs' own outlines, in the faces that
 // really draw them, not the line's box.
 QRectF LineInk(const QTextLine& line)
@@ -45,7 +51,7 @@ OneLineInk InkOfOneLine(const QFont& font, const QString& text)
     line.setPosition({0, 0});
     layout.endLayout();
     const QRectF ink = LineInk(line);
-    return {std::max(0, qCeil(-ink.top() - 0.5)), ink.center().y(), line.height(), !ink.isEmpty()};
+    return {InkAbove(ink), ink.center().y(), line.height(), !ink.isEmpty()};
 }
 }  // namespace
 
@@ -69,7 +75,7 @@ bool Fits(const QFont& font, const CaptionRoom& room)
         // glyphs are drawn in; what must stay inside is their ink.
         const QRectF ink = LineInk(line);
         if (lines == 0)
-            above = std::max(0, qCeil(-ink.top() - 0.5));
+            above = InkAbove(ink);
         bottom = std::max(top + line.ascent(), ink.bottom());
         top += line.height();
         if (line.naturalTextWidth() > room.width)

@@ -84,18 +84,14 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameLineEdit:
     case PE_PanelButtonCommand:  // push buttons, and the field-size list's frame
         if (IsFusion(baseStyle())) {
-            if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-                QStyleOptionFrame own = *frame;
-                QProxyStyle::drawPrimitive(element, WithVisibleBoundary(own), painter, widget);
-                return;
-            }
-            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-                QStyleOptionButton own = *button;
-                QProxyStyle::drawPrimitive(element, WithVisibleBoundary(own), painter, widget);
-                return;
-            }
-            QStyleOption own = *option;
-            QProxyStyle::drawPrimitive(element, WithVisibleBoundary(own), painter, widget);
+            // A copy of the option as its own kind, which the base style reads.
+            auto draw = [&](auto own) { QProxyStyle::drawPrimitive(element, WithVisibleBoundary(own), painter, widget); };
+            if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                draw(*frame);
+            else if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+                draw(*button);
+            else
+                draw(*option);
             return;
         }
         break;
