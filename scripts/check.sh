@@ -22,7 +22,7 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
 # window_facts.cpp is built for Windows alone: there are no Windows headers here.
-files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'windows/*.cpp' 'tests/*.cpp' 'bench/*.cpp' \
+files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'startup/*.cpp' 'toolwindows/*.cpp' 'tests/*.cpp' 'bench/*.cpp' \
     ':!tests/window_facts.cpp')
 printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
 grep -v 'warnings generated' build/clang-tidy.log || true

@@ -1,7 +1,5 @@
 #include "style.h"
 
-#include "application.h"
-
 #include "contrast.h"
 
 #include <QApplication>

@@ -21,6 +21,10 @@ public:
                      const QWidget* widget) const override;
 };
 
+// Fusion (Windows' own style there), under the program's own boundaries and
+// button order, whatever the desktop's theme sets.
+void SetProgramStyle();
+
 // The name of the platform style beneath the program's own ("fusion", "windowsvista").
 QString PlatformStyleName();
 

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "style.h"
+
 namespace hirameki {
 
 void SetUpApplication(QApplication& app, std::span<const WindowDesign* const> designs)

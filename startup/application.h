@@ -18,10 +18,6 @@ void SetUpApplication(QApplication& app, std::span<const WindowDesign* const> de
 // The names that tie the running windows to their desktop entry, and the icon.
 void SetProgramIdentity();
 
-// Fusion (Windows' own style there), under the program's own boundaries and
-// button order, whatever the desktop's theme sets.
-void SetProgramStyle();
-
 // The UI font, fitted to the captions of those windows.
 void SetProgramFont(std::span<const WindowDesign* const> designs);
 
