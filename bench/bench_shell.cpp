@@ -1,10 +1,12 @@
-// Window switching and presses on the real windows (offscreen).
+// Window switching, presses and repaints on the real windows (offscreen).
 #include "application.h"
 #include "form.h"
 #include "shell.h"
 #include "toolwindows.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -47,6 +49,23 @@ void BM_Press(benchmark::State& state, WindowId id)
 BENCHMARK_CAPTURE(BM_Press, frmHizume, WindowId::frmHizume);
 BENCHMARK_CAPTURE(BM_Press, frmKujiran, WindowId::frmKujiran);
 BENCHMARK_CAPTURE(BM_Press, frmKazoe, WindowId::frmKazoe);
+
+// A whole tool window painted again, as an expose or a theme's animation
+// asks; under the light palette, whose boundaries the program's style draws.
+void BM_Repaint(benchmark::State& state, WindowId id)
+{
+    Shell shell(ToolWindowFactories());
+    Form& form = shell.Instance(id);
+    form.Show();
+    QWidget* window = form.window();
+    QPixmap canvas(window->size() * window->devicePixelRatio());
+    canvas.setDevicePixelRatio(window->devicePixelRatio());
+    for (auto _ : state)
+        window->render(&canvas);
+}
+BENCHMARK_CAPTURE(BM_Repaint, frmHizume, WindowId::frmHizume);
+BENCHMARK_CAPTURE(BM_Repaint, frmKujiran, WindowId::frmKujiran);
+BENCHMARK_CAPTURE(BM_Repaint, frmKazoe, WindowId::frmKazoe);
 
 }  // namespace
 

@@ -2,11 +2,16 @@
 // light, a dark and a high-contrast palette: measured on the rendered pixels,
 // the ink of each text against its own background reaches 4.5 : 1, and every
 // boundary a user needs to find a control by (an option's ring, a box's
-// frame, a button's border) reaches 3 : 1 against the window.
+// frame, a button's border) reaches 3 : 1 against the window. Painting a
+// window again keeps no new pixmaps.
 #include "contrast.h"
 #include "gui_harness.h"
 #include "palettes.h"
 #include "style.h"
+
+// For QPixmapCache::totalUsed().
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 
 #include <QComboBox>
 #include <QLabel>
@@ -83,7 +88,9 @@ std::vector<std::pair<QString, QRect>> TextAreas(QWidget* w)
 // How well the boundary of a control stands out from the window around it,
 // on each of its four sides: the best contrast to the window colour among
 // the two outermost pixels across the middle of that side. For an option,
-// the sides of its ring; for a box or a button, of its frame.
+// the sides of its ring; for a box or a button, of its frame. Measured in
+// the whole window's rendering, where the control stands as shown: at a
+// scale such as 1.25 its place there may fall between device pixels.
 std::vector<std::pair<QString, double>> BoundaryContrasts(QWidget* w)
 {
     QRect area = w->rect();
@@ -92,8 +99,10 @@ std::vector<std::pair<QString, double>> BoundaryContrasts(QWidget* w)
         option.initFrom(radio);
         area = w->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
     }
-    const QImage image = w->grab().toImage();
+    QWidget* top = w->window();
+    const QImage image = top->grab().toImage();
     const qreal scale = image.devicePixelRatio();
+    area.translate(w->mapTo(top, QPoint(0, 0)));
     const QRect r(area.topLeft() * scale, area.size() * scale);
     const QColor window = w->palette().color(QPalette::Window);
     const int band = std::max(2, int(2 * scale));
@@ -125,6 +134,8 @@ private slots:
     void everyTextIsReadable();
     void everyBoundaryIsVisible_data() { everyTextIsReadable_data(); }
     void everyBoundaryIsVisible();
+    void repaintsKeepNoNewPixmaps_data();
+    void repaintsKeepNoNewPixmaps();
 
 private:
     // The lowest contrast met under each palette, and where: of texts, and
@@ -258,6 +269,40 @@ void ThemesTest::everyBoundaryIsVisible()
         }
     }
     QVERIFY(measured > 0);
+}
+
+void ThemesTest::repaintsKeepNoNewPixmaps_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<int>("window");
+    const std::pair<const char*, QPalette> palettes[] = {{"light", test::LightPalette()},
+                                                         {"dark", test::DarkPalette()}};
+    for (const auto& [name, palette] : palettes)
+        for (WindowId id : test::kToolWindows)
+            QTest::addRow("%s %s", name, test::WindowName(id)) << palette << int(id);
+}
+
+// The style keeps pixmaps of buttons and frames, keyed on the palette they
+// were drawn in: a window painted again under the same palette finds them
+// all, and adds none. The cache tells its size only in whole MiB, and every
+// pixmap in it counts at least 1 KiB: over 1,100 paints, one new pixmap a
+// paint shows.
+void ThemesTest::repaintsKeepNoNewPixmaps()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(int, window);
+    Shown shown;
+    QVERIFY(ShowRow(shown, palette, window));
+    QWidget* top = shown.h.OnlyLoaded()->window();
+    QPixmapCache::clear();
+    QPixmap canvas(top->size() * top->devicePixelRatio());
+    canvas.setDevicePixelRatio(top->devicePixelRatio());
+    top->render(&canvas);
+    const int kept = QPixmapCache::totalUsed();
+    QVERIFY(kept > 0);  // the style keeps pixmaps at all, or this proves nothing
+    for (int paint = 1; paint <= 1100; ++paint)
+        top->render(&canvas);
+    QCOMPARE(QPixmapCache::totalUsed(), kept);
 }
 
 void ThemesTest::cleanupTestCase()

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace hirameki {
 
@@ -17,9 +19,13 @@ namespace {
 // non-text contrast), with room for the anti-aliased edge of a ring.
 constexpr double kVisibleBoundary = 4.0;
 
-bool IsFusion(const QStyle* style)
+// The name of the style beneath the program's own, and beneath any other
+// proxy ("fusion", "windowsvista").
+QString BaseStyleName(const QStyle* style)
 {
-    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
 }
 
 // Fusion draws rings and frames one step darker than the window; on a dark
@@ -27,22 +33,100 @@ bool IsFusion(const QStyle* style)
 // from the window colour alone, so a palette whose window colour lies that
 // step above the boundary colour makes it draw exactly that colour, and
 // nothing else of these controls reads the window colour.
-template <typename Option>
-Option* WithVisibleBoundary(Option& option)
+QPalette WithVisibleBoundary(const QPalette& palette)
 {
-    const QColor window = option.palette.color(QPalette::Window);
-    const QColor fusionOwn = window.darker(140);
-    const QColor wanted = BoundaryColour(option.palette, fusionOwn);
-    if (wanted != fusionOwn) {
-        QColor under = QColor::fromHsvF(wanted.hsvHueF(), wanted.hsvSaturationF(),
-                                        std::min(1.0f, wanted.valueF() * 1.4f));
-        option.palette.setColor(QPalette::Window, under);
+    QPalette own = palette;  // shares the colours, and their cache key, until one is set
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        own.setCurrentColorGroup(group);
+        const QColor fusionOwn = own.color(QPalette::Window).darker(140);
+        const QColor wanted = BoundaryColour(own, fusionOwn);
+        if (wanted != fusionOwn)
+            own.setColor(group, QPalette::Window,
+                         QColor::fromHsvF(wanted.hsvHueF(), wanted.hsvSaturationF(),
+                                          std::min(1.0f, wanted.valueF() * 1.4f)));
     }
-    return &option;
+    own.setCurrentColorGroup(palette.currentColorGroup());
+    return own;
+}
+
+// The most of one device pixel that a line of that width, centred there,
+// covers: a line that covers no pixel whole is anti-aliased into paler ones.
+qreal WholestPixel(qreal centre, qreal width)
+{
+    const qreal from = centre - width / 2, to = centre + width / 2;
+    qreal most = 0;
+    for (qreal k = std::floor(from); k < to; ++k)
+        most = std::max(most, std::min(to, k + 1) - std::max(from, k));
+    return most;
+}
+
+// How far to move a boundary drawn in a one-pixel pen along `lines` (the
+// rectangle its pen's middle runs along), in logical pixels, so that each of
+// its four sides covers a row or column of device pixels whole if it can: at
+// a scale such as 1.25 the pen would otherwise straddle two rows and be
+// anti-aliased into two pale ones. The least move that does it, at most half
+// a device pixel.
+QPointF OntoDevicePixels(const QRectF& lines, const QTransform& toDevice)
+{
+    if (toDevice.type() > QTransform::TxScale)
+        return {};
+    const QPointF low = toDevice.map(lines.topLeft()), high = toDevice.map(lines.bottomRight());
+    auto along = [](qreal from, qreal to, qreal scale) {
+        constexpr int kSteps = 16;  // tries per half pixel
+        qreal best = 0, bestCover = -1;
+        for (int i = 0; i <= 2 * kSteps; ++i) {
+            const int step = (i + 1) / 2 * (i % 2 ? 1 : -1);  // 0, 1, -1, 2, -2, …: the least move first
+            const qreal move = step / (2.0 * kSteps);
+            const qreal cover = std::min(WholestPixel(from + move, scale), WholestPixel(to + move, scale));
+            if (cover > bestCover + 1e-9) {
+                best = move;
+                bestCover = cover;
+            }
+        }
+        return scale > 0 ? best / scale : 0.0;
+    };
+    return {along(low.x(), high.x(), toDevice.m11()), along(low.y(), high.y(), toDevice.m22())};
+}
+
+// Where Fusion's one-pixel boundary of a primitive runs, or nothing: an
+// option's ring is a circle about the indicator's integer centre moved by
+// (1, 1), reaching to one pixel inside the indicator; a box's frame runs
+// half a pixel inside its rectangle.
+QRectF FusionBoundaryLines(QStyle::PrimitiveElement element, const QRect& rect)
+{
+    switch (element) {
+    case QStyle::PE_IndicatorRadioButton: {
+        const QPointF centre = rect.center() + QPoint(1, 1);
+        const qreal radius = (rect.width() + (rect.width() + 1) % 2) / 2.0 - 1;
+        return {centre - QPointF(radius, radius), centre + QPointF(radius, radius)};
+    }
+    case QStyle::PE_FrameLineEdit:
+        return QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    default:
+        return {};
+    }
 }
 }  // namespace
 
 ProgramStyle::ProgramStyle(const QString& baseStyleName) : QProxyStyle(QStyleFactory::create(baseStyleName)) {}
+
+QPalette ProgramStyle::BoundaryPalette(const QPalette& palette) const
+{
+    // Fusion keys the pixmaps it keeps of buttons and frames on the
+    // palette's cache key: a palette derived afresh for every paint would
+    // add pixmaps on every paint. Copies of a palette share its key, and a
+    // changed palette has a new one.
+    const qint64 key = palette.cacheKey();
+    QPalette derived;
+    if (const QPalette* known = boundaryPalettes_.object(key)) {
+        derived = *known;
+    } else {
+        derived = WithVisibleBoundary(palette);
+        boundaryPalettes_.insert(key, new QPalette(derived));
+    }
+    derived.setCurrentColorGroup(palette.currentColorGroup());
+    return derived;
+}
 
 QColor BoundaryColour(const QPalette& palette, const QColor& styleOwn)
 {
@@ -81,9 +165,21 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_IndicatorRadioButton:
     case PE_FrameLineEdit:
     case PE_PanelButtonCommand:  // push buttons, and the field-size list's frame
-        if (IsFusion(baseStyle())) {
-            // A copy of the option as its own kind, which the base style reads.
-            auto draw = [&](auto own) { QProxyStyle::drawPrimitive(element, WithVisibleBoundary(own), painter, widget); };
+        if (BaseStyleName(this).compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
+            // A copy of the option as its own kind, which the base style
+            // reads, with the palette derived once for the widget's palette.
+            auto draw = [&](auto own) {
+                own.palette = BoundaryPalette(own.palette);
+                const QRectF lines = FusionBoundaryLines(element, own.rect);
+                if (lines.isNull()) {
+                    QProxyStyle::drawPrimitive(element, &own, painter, widget);
+                    return;
+                }
+                painter->save();
+                painter->translate(OntoDevicePixels(lines, painter->deviceTransform()));
+                QProxyStyle::drawPrimitive(element, &own, painter, widget);
+                painter->restore();
+            };
             if (auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
                 draw(*frame);
             else if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
@@ -125,10 +221,7 @@ void SetProgramStyle()
 
 QString PlatformStyleName()
 {
-    QStyle* style = QApplication::style();
-    if (auto* proxy = qobject_cast<QProxyStyle*>(style))
-        style = proxy->baseStyle();
-    return style->name();
+    return BaseStyleName(QApplication::style());
 }
 
 }  // namespace hirameki

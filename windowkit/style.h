@@ -2,6 +2,7 @@
 // drawn the same whatever the desktop's theme says.
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
@@ -19,6 +20,15 @@ public:
                        const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+
+private:
+    // The palette a control's boundary is drawn from, for a widget's palette:
+    // the same palette, and the same cache key, for every paint until that
+    // palette changes.
+    QPalette BoundaryPalette(const QPalette& palette) const;
+
+    // By the widget palette's cache key; the few palettes in use at a time.
+    mutable QCache<qint64, QPalette> boundaryPalettes_{64};
 };
 
 // Fusion (Windows' own style there), under the program's own boundaries and
