@@ -39,19 +39,16 @@ frmVer::frmVer(FormHost& host) : Form(host, kDesign) {}
 QFont frmVer::TitleFont()
 {
     QFont font;
-    QStringList families{QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                         QStringLiteral("Noto Sans CJK JP")};
-    // On a desk with none of these, a Japanese face it has, proportional
-    // where it has one: left to itself Qt would take a Latin face first.
+    // The design's face first (its Japanese name, then its English one),
+    // then the program's own.
+    QStringList families = QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")} + ProgramFaces();
+    // On a desk with none of these, the Japanese face it has that is most
+    // like the design's proportional one: left to itself Qt would take a
+    // Latin face first, and the first Japanese face may be monospaced.
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    if (std::none_of(families.begin(), families.end(), [&](const QString& f) { return japanese.contains(f); })) {
-        const auto proportional = std::find_if(japanese.begin(), japanese.end(),
-                                               [](const QString& f) { return !QFontDatabase::isFixedPitch(f); });
-        if (proportional != japanese.end())
-            families << *proportional;
-        else if (!japanese.isEmpty())
-            families << japanese.front();
-    }
+    if (std::none_of(families.begin(), families.end(), [&](const QString& f) { return japanese.contains(f); }))
+        if (const QString face = MostProportionalJapaneseFace(); !face.isEmpty())
+            families << face;
     font.setFamilies(families);
     font.setPointSizeF(11.25);
     font.setWeight(QFont::Normal);

@@ -31,6 +31,7 @@ private slots:
 
     void titleText();
     void titleFontFallsBackToAProportionalJapaneseItalic();
+    void titleIsNotInTheMonospacedTwin();
     void titleBreaksBeforeForWindows();
     void labelsAreBlack();
     void embeddedVersionRecord();
@@ -72,6 +73,38 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
         QCOMPARE(font.pointSizeF(), 11.25);
         QVERIFY(fm.horizontalAdvance(u"ト"_s) < fm.horizontalAdvance(u"ひ"_s));
     }
+}
+
+// Debian's Japanese faces that come as a monospaced face and its
+// proportional twin. Qt cannot tell them apart by its fixed-pitch flag.
+static constexpr std::pair<const char*, const char*> kTwins[] = {
+    {"MigMix 1M", "MigMix 1P"}, {"MigMix 2M", "MigMix 2P"},  {"Migu 1M", "Migu 1P"},     {"VL Gothic", "VL PGothic"},
+    {"TakaoGothic", "TakaoPGothic"}, {"IPAGothic", "IPAPGothic"}, {"Ume Gothic", "Ume P Gothic"},
+    {"Noto Sans Mono CJK JP", "Noto Sans CJK JP"},
+};
+
+// Where the desktop has both faces of a twin, the title is set in neither
+// monospaced face, and its letters stand in widths of their own: a
+// monospaced Japanese face sets every Latin letter half an em and every
+// kana a whole one.
+void VersionTest::titleIsNotInTheMonospacedTwin()
+{
+    const QFont title = frmVer::TitleFont();
+    const QString face = QFontInfo(title).family();
+    int twins = 0;
+    for (const auto& [monospaced, proportional] : kTwins) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(monospaced)) || !QFontDatabase::hasFamily(QString::fromLatin1(proportional)))
+            continue;
+        ++twins;
+        // Named as the title's face is named (in a Japanese locale, a face's Japanese name).
+        QVERIFY2(face != QFontInfo(QFont(QString::fromLatin1(monospaced))).family(), qPrintable(face));
+    }
+    if (twins == 0)
+        QSKIP("no monospaced face here with its proportional twin");
+    const QFontMetricsF fm(title);
+    QVERIFY2(fm.horizontalAdvance(u'i') < fm.horizontalAdvance(u'M')
+                 || fm.horizontalAdvance(u'ト') < fm.horizontalAdvance(u'ひ'),
+             qPrintable(face));
 }
 
 // What keeps the title from standing as designed in Label1 in that font, or

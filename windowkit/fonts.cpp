@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
@@ -54,6 +55,57 @@ OneLineInk InkOfOneLine(const QFont& font, const QString& text)
     return {InkAbove(ink), ink.center().y(), line.height(), !ink.isEmpty()};
 }
 }  // namespace
+
+QStringList ProgramFaces()
+{
+#ifdef Q_OS_WIN
+    // IPA last, for a Windows without Japanese UI faces (as Wine is) that has it.
+    return {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
+            QStringLiteral("IPAPGothic")};
+#else
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+#endif
+}
+
+namespace {
+// How proportionally a face sets its letters: 2 where a narrow kana is
+// narrower than a wide one, 1 where only a narrow Latin letter is narrower
+// than a wide one, 0 where each kind has one width (a monospaced face sets
+// every kana a full em and every Latin letter half of one).
+int Proportionality(const QString& family)
+{
+    QFont font(family);
+    font.setPixelSize(64);
+    const QRawFont face = QRawFont::fromFont(font, QFontDatabase::Japanese);
+    auto narrower = [&face](char16_t narrow, char16_t wide) {
+        const QList<quint32> glyphs = face.glyphIndexesForString(QString(QChar(narrow)) + QChar(wide));
+        if (glyphs.size() != 2 || glyphs.contains(0))
+            return false;
+        const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+        return advances[0].x() < advances[1].x();
+    };
+    if (narrower(u'ッ', u'ム') || narrower(u'ト', u'ひ'))
+        return 2;
+    return narrower(u'i', u'M') ? 1 : 0;
+}
+}  // namespace
+
+QString MostProportionalJapaneseFace()
+{
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    QString best;
+    int most = -1;
+    for (const QString& family : japanese) {
+        const int proportionality = Proportionality(family);
+        if (proportionality > most) {
+            best = family;
+            most = proportionality;
+        }
+        if (most == 2)
+            break;
+    }
+    return best;
+}
 
 bool Fits(const QFont& font, const CaptionRoom& room)
 {

@@ -1,14 +1,29 @@
-// Fitting a face to the design's captions.
+// The program's faces, and fitting a face to the design's captions.
 #pragma once
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
 class QLabel;
 
 namespace hirameki {
+
+// The faces the program's text is set in, best first: compact Japanese UI
+// faces, as the design's boxes were sized for (a Japanese UI face at 9 pt).
+// Each platform names only its own faces: every absent face in a family
+// list costs a font search.
+QStringList ProgramFaces();
+
+// Of the desktop's Japanese faces, the one that sets its letters most
+// proportionally, as measured on its glyphs: first one whose kana differ in
+// width, as MS PGothic's do, then one whose Latin letters do; the first of
+// the desktop's Japanese faces if none does, or nothing if it has none.
+// (Qt's fixed-pitch flag cannot tell: it is off for every Japanese face,
+// the monospaced ones too.)
+QString MostProportionalJapaneseFace();
 
 // The room a caption's text has on its control, in pixels.
 struct CaptionRoom {
