@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of every window and both message boxes in each set-up users have
 # (each Japanese font set; light, dark or high-contrast palette; a Japanese or
-# an English desk; scale 1 or 2; a C locale; GNOME's, GTK's and KDE's desktop
+# an English desk; scale 1, 1.25 or 2; a C locale; GNOME's, GTK's and KDE's desktop
 # themes), written to build/test/screens/SET-UP/, with one contact sheet per
 # set-up, for a person to look at.
 set -euo pipefail
@@ -29,8 +29,14 @@ for fonts in ipa noto vlgothic takao ume migmix ipaex sawarabi droid; do
     # An English desk: fontconfig puts DejaVu before the Japanese face.
     shoot "$fonts-light-en" "$fc" LANG=en_US.UTF-8
 done
+# Scales: anti-aliasing at 1.25 is not that at 2.
 for fonts in ipa noto; do
-    shoot "$fonts-light-scale-2" "FONTCONFIG_FILE=$PWD/tests/fonts/$fonts.conf" LANG=ja_JP.UTF-8 QT_SCALE_FACTOR=2
+    for scale in 1.25 2; do
+        for palette in light dark high-contrast; do
+            shoot "$fonts-$palette-scale-$scale" "FONTCONFIG_FILE=$PWD/tests/fonts/$fonts.conf" LANG=ja_JP.UTF-8 \
+                HIRAMEKI_PALETTE=$palette QT_SCALE_FACTOR=$scale
+        done
+    done
 done
 shoot "ipa-light-locale-C" "FONTCONFIG_FILE=$PWD/tests/fonts/ipa.conf" LANG=C LC_ALL=C
 # Desktop themes need a real X server: the message boxes under each.
