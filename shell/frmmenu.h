@@ -3,24 +3,33 @@
 
 #include "form.h"
 
-#include <QPointer>
-#include <QPushButton>
+// The main menu's controls, one row each (see HIRAMEKI_CONTROLS).
+#define FRMMENU_CONTROLS(CONTROL)                                                              \
+    /*      kind        name        caption       left  top   width height tab  event */        \
+    CONTROL(PushButton, btnHizume,  "ひづめっこ",  360,  120, 1335,  615,   0, Click)             \
+    CONTROL(PushButton, btnKujiran, "くじらん",   1920,  120, 1335,  615,   1, Click)             \
+    CONTROL(PushButton, btnKazoe,   "かぞえっこ",  360,  960, 1335,  615,   2, Click)             \
+    CONTROL(PushButton, btnEnd,     "終了",       1920,  960, 1335,  615,   3, Click)
 
 namespace hirameki {
 
 class frmMenu final : public Form {
     Q_OBJECT
+    HIRAMEKI_CONTROLS(FRMMENU_CONTROLS)
 
 public:
     static const WindowDesign kDesign;
     explicit frmMenu(FormHost& host);
 
 protected:
-    void Bind() override;
     void Load() override;
 
 private:
-    QPointer<QPushButton> btnHizume, btnKujiran, btnKazoe, btnEnd;
+    // A button and the menu item of the same choice do exactly the same.
+    void btnHizume_Click();
+    void btnKujiran_Click();
+    void btnKazoe_Click();
+    void btnEnd_Click();
 };
 
 }  // namespace hirameki

@@ -14,21 +14,8 @@
 namespace hirameki {
 
 namespace {
-// The product name, one U+3000, 42 spaces and "for Windows": the run of
-// spaces is wider than the label, so "for Windows" wraps onto the second line.
-constexpr const char kTitle[] = "ひらめきトリオ　                                          for Windows";
-
 // The contrast text needs to be read easily (WCAG 2, level AA).
 constexpr double kReadableContrast = 4.5;
-
-using K = ControlKind;
-constexpr ControlDesign kControls[] = {
-    // kind          name       caption                   left  top   width height tab
-    {K::Label, "Label1", kTitle, 240, 240, 3135, 495, 0, nullptr, true},
-    {K::Label, "Label2", "Ver 0.0.1", 240, 720, 1455, 375, 2},
-    {K::Label, "Label3", "Presented by kumogiri", 240, 1200, 1935, 375, 3},
-    {K::PushButton, "cmdRtn", "ふ～ん", 2760, 1440, 735, 495, 1},
-};
 }  // namespace
 
 const WindowDesign frmVer::kDesign{WindowId::frmVer, "frmVer", "バージョン情報", 3570, 2055, MenuBarKind::None,
@@ -57,18 +44,13 @@ QFont frmVer::TitleFont()
     // smaller face also shrinks the run of spaces, until "for" would come up
     // onto the first line.
     const ControlDesign& label = kControls[0];
-    const CaptionRoom room{QString::fromUtf8(kTitle), TwipsToPixels(label.width), TwipsToPixels(label.height), true,
+    const CaptionRoom room{QString::fromUtf8(label.caption), TwipsToPixels(label.width), TwipsToPixels(label.height), true,
                            QStringLiteral("for Windows")};
     return FittedToCaptions(font, std::span(&room, 1));
 }
 
 void frmVer::Bind()
 {
-    Label1 = Control<QLabel>("Label1");
-    Label2 = Control<QLabel>("Label2");
-    Label3 = Control<QLabel>("Label3");
-    cmdRtn = Control<QPushButton>("cmdRtn");
-
     Label1->setFont(TitleFont());
     ColourLabels();
     // The desktop's colours may change while the window is open.
@@ -77,7 +59,11 @@ void frmVer::Bind()
     // A screen reader reads a dialog's labels as it opens but passes over one
     // as short as the version line; the window's description carries it.
     window()->setAccessibleDescription(Label2->text());
-    connect(cmdRtn, &QPushButton::clicked, this, [this] { host_.SwitchWindow(*this, WindowId::frmMenu); });
+}
+
+void frmVer::cmdRtn_Click()
+{
+    host_.SwitchWindow(*this, WindowId::frmMenu);
 }
 
 void frmVer::ColourLabels()

@@ -3,14 +3,23 @@
 
 #include "form.h"
 
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
+// The version window's controls, one row each (see HIRAMEKI_CONTROLS).
+#define FRMVER_CONTROLS(CONTROL)                                                                 \
+    /*      kind        name    caption                  left  top   width height tab  event */  \
+    CONTROL(Label,      Label1, kVersionTitle,            240,  240, 3135,  495,   0, none, OwnFont{}) \
+    CONTROL(Label,      Label2, "Ver 0.0.1",              240,  720, 1455,  375,   2, none)       \
+    CONTROL(Label,      Label3, "Presented by kumogiri",  240, 1200, 1935,  375,   3, none)       \
+    CONTROL(PushButton, cmdRtn, "ふ～ん",                2760, 1440,  735,  495,   1, Click)
 
 namespace hirameki {
 
+// The product name, one U+3000, 42 spaces and "for Windows": the run of
+// spaces is wider than the label, so "for Windows" wraps onto the second line.
+inline constexpr char kVersionTitle[] = "ひらめきトリオ　                                          for Windows";
+
 class frmVer final : public Form {
     Q_OBJECT
+    HIRAMEKI_CONTROLS(FRMVER_CONTROLS)
 
 public:
     static const WindowDesign kDesign;
@@ -25,11 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void cmdRtn_Click();
     // Black labels where black can be read on the window, else its own text colour.
     void ColourLabels();
-
-    QPointer<QLabel> Label1, Label2, Label3;
-    QPointer<QPushButton> cmdRtn;
 };
 
 }  // namespace hirameki

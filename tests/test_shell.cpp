@@ -86,7 +86,7 @@ public:
     LoadProbe(Shell& shell, std::function<void()> onLoad) : Form(shell, frmHizume::kDesign), onLoad_(std::move(onLoad)) {}
 
 protected:
-    void Bind() override {}
+    void FillControls(std::span<QWidget* const>) override {}
     void Load() override { onLoad_(); }
 
 private:

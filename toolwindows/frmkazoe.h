@@ -3,23 +3,29 @@
 
 #include "form.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
+// かぞえっこ's controls, one row each (see HIRAMEKI_CONTROLS).
+#define FRMKAZOE_CONTROLS(CONTROL)                                                                        \
+    /*      kind          name       caption      left  top   width height tab  event */                   \
+    CONTROL(TextBox,      txt1,      nullptr,      840,  600,  375,  270,   6, none, AccessibleName{"1番目の数字"}) \
+    CONTROL(TextBox,      txt2,      nullptr,     1320,  600,  375,  270,   5, none, AccessibleName{"2番目の数字"}) \
+    CONTROL(TextBox,      txt3,      nullptr,     1800,  600,  375,  270,   4, none, AccessibleName{"3番目の数字"}) \
+    CONTROL(TextBox,      txt4,      nullptr,     2280,  600,  375,  270,   3, none, AccessibleName{"4番目の数字"}) \
+    CONTROL(PushButton,   btnChoice, "選択！",    2760, 1200,  735,  495,   2, Click)                      \
+    CONTROL(OptionButton, opt4,      "ﾅﾝﾊﾞｰｽﾞ4",   840,  240, 1095,  255,   1, Click)                      \
+    CONTROL(OptionButton, opt3,      "ﾅﾝﾊﾞｰｽﾞ3",  2040,  240, 1335,  255,   0, Click)                      \
+    CONTROL(Label,        lblType,   "種類：",      240,  240,  495,  255,   7, none, Labels{"opt4"})
 
 namespace hirameki {
 
 class frmKazoe final : public Form {
     Q_OBJECT
+    HIRAMEKI_CONTROLS(FRMKAZOE_CONTROLS)
 
 public:
     static const WindowDesign kDesign;
     explicit frmKazoe(FormHost& host);
 
 protected:
-    void Bind() override;
     void Load() override;
 
 private:
@@ -27,11 +33,6 @@ private:
     void opt4_Click();
     void btnChoice_Click();
     void EmptyBoxes();
-
-    QPointer<QLineEdit> txt1, txt2, txt3, txt4;
-    QPointer<QPushButton> btnChoice;
-    QPointer<QRadioButton> opt4, opt3;
-    QPointer<QLabel> lblType;
 };
 
 }  // namespace hirameki

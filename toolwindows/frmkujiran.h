@@ -3,24 +3,32 @@
 
 #include "form.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
+// くじらん's controls, one row each (see HIRAMEKI_CONTROLS).
+#define FRMKUJIRAN_CONTROLS(CONTROL)                                                                      \
+    /*      kind          name        caption     left  top   width height tab  event */                   \
+    CONTROL(SortedList,   lstSortTmp, nullptr,     360, 1200,  855,  420,  10, none)                       \
+    CONTROL(OptionButton, optMini,    "ミニロト",  1920,  240,  975,  255,   1, Click)                      \
+    CONTROL(OptionButton, optSix,     "ロト6",      840,  240,  975,  255,   0, Click)                      \
+    CONTROL(PushButton,   btnChoice,  "選択！",    2760, 1200,  735,  495,   2, Click)                      \
+    CONTROL(TextBox,      txt6,       nullptr,    2760,  600,  375,  270,   8, none, AccessibleName{"6番目の数字"}) \
+    CONTROL(TextBox,      txt5,       nullptr,    2280,  600,  375,  270,   7, none, AccessibleName{"5番目の数字"}) \
+    CONTROL(TextBox,      txt4,       nullptr,    1800,  600,  375,  270,   6, none, AccessibleName{"4番目の数字"}) \
+    CONTROL(TextBox,      txt3,       nullptr,    1320,  600,  375,  270,   5, none, AccessibleName{"3番目の数字"}) \
+    CONTROL(TextBox,      txt2,       nullptr,     840,  600,  375,  270,   4, none, AccessibleName{"2番目の数字"}) \
+    CONTROL(TextBox,      txt1,       nullptr,     360,  600,  375,  270,   3, none, AccessibleName{"1番目の数字"}) \
+    CONTROL(Label,        lblType,    "種類：",     240,  240,  495,  255,   9, none, Labels{"optSix"})
 
 namespace hirameki {
 
 class frmKujiran final : public Form {
     Q_OBJECT
+    HIRAMEKI_CONTROLS(FRMKUJIRAN_CONTROLS)
 
 public:
     static const WindowDesign kDesign;
     explicit frmKujiran(FormHost& host);
 
 protected:
-    void Bind() override;
     void Load() override;
 
 private:
@@ -28,12 +36,6 @@ private:
     void optMini_Click();
     void btnChoice_Click();
     void EmptyBoxes();
-
-    QPointer<QListWidget> lstSortTmp;
-    QPointer<QRadioButton> optMini, optSix;
-    QPointer<QPushButton> btnChoice;
-    QPointer<QLineEdit> txt6, txt5, txt4, txt3, txt2, txt1;
-    QPointer<QLabel> lblType;
 };
 
 }  // namespace hirameki

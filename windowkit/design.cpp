@@ -1,6 +1,5 @@
 #include "design.h"
 
-#include "focus.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -154,7 +153,7 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
     return controls;
 }
 
-QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
+BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
 {
     auto* window = new QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -169,9 +168,12 @@ QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDes
 
     // Controls are made in tab order: that is Qt's natural focus chain, and
     // setTabOrder on neighbours that start out swapped can lose one of them.
+    BuiltWindow built{window, std::vector<QWidget*>(design.controls.size())};
+    auto rowOf = [&design](const ControlDesign* d) { return static_cast<std::size_t>(d - design.controls.data()); };
     QWidget* previous = nullptr;
     for (const ControlDesign* d : InTabOrder(design)) {
         QWidget* w = BuildControl(*d, client);
+        built.controls[rowOf(d)] = w;
         if (w->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
@@ -179,12 +181,26 @@ QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDes
         previous = w;
     }
 
-    MakeOptionsOneTabStop(client);
+    // A label names the control it labels: for a screen reader, and as the
+    // accessible name of a control without a caption of its own.
+    for (const ControlDesign& d : design.controls) {
+        if (!d.labels)
+            continue;
+        auto* label = static_cast<QLabel*>(built.controls[rowOf(&d)]);
+        for (const ControlDesign& named : design.controls) {
+            if (std::string_view(named.name) != d.labels)
+                continue;
+            QWidget* w = built.controls[rowOf(&named)];
+            label->setBuddy(w);
+            if (!named.caption && !named.accessibleName)
+                w->setAccessibleName(label->text());
+        }
+    }
 
     // Fixed frame: the window is exactly the client area plus its menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     window->adjustSize();
-    return window;
+    return built;
 }
 
 }  // namespace hirameki

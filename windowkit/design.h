@@ -6,11 +6,14 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QMainWindow;
+class QWidget;
 
 namespace hirameki {
 
@@ -33,9 +36,88 @@ struct ControlDesign {
     const char* caption;
     Twips left, top, width, height;  // within the client area
     int tabPosition;
-    const char* accessibleName = nullptr;  // for controls without a caption
+    bool handlesClick = false;             // its Click runs the window's handler of that name
+    const char* accessibleName = nullptr;  // for a control that has neither a caption nor a label
+    const char* labels = nullptr;          // on a label: the control it names, which takes its caption
     bool ownFont = false;                  // set in a face of its own, not the program's
 };
+
+// What a row of a design may add after its tab position.
+struct Labels {
+    const char* control;
+};
+struct AccessibleName {
+    const char* text;
+};
+struct OwnFont {};
+
+constexpr void Apply(ControlDesign& d, Labels s) { d.labels = s.control; }
+constexpr void Apply(ControlDesign& d, AccessibleName s) { d.accessibleName = s.text; }
+constexpr void Apply(ControlDesign& d, OwnFont) { d.ownFont = true; }
+
+template <typename... Settings>
+constexpr ControlDesign WithSettings(ControlDesign d, Settings... settings)
+{
+    (Apply(d, settings), ...);
+    return d;
+}
+
+// Checks the compiler makes of every design (see form.h).
+namespace design_check {
+
+constexpr bool Same(const char* a, const char* b)
+{
+    return std::string_view(a) == std::string_view(b);
+}
+
+consteval bool NamesAreUnique(std::span<const ControlDesign> controls)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (Same(controls[i].name, controls[j].name))
+                return false;
+    return true;
+}
+
+consteval bool TabPositionsAreUnique(std::span<const ControlDesign> controls)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i].tabPosition == controls[j].tabPosition)
+                return false;
+    return true;
+}
+
+// A label names a control of its own window.
+consteval bool LabelsNameControlsOfTheWindow(std::span<const ControlDesign> controls)
+{
+    for (const ControlDesign& label : controls) {
+        if (!label.labels)
+            continue;
+        if (label.kind != ControlKind::Label || !label.caption)
+            return false;
+        bool found = false;
+        for (const ControlDesign& d : controls)
+            found = found || (&d != &label && Same(d.name, label.labels));
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Every push button and option runs a handler when clicked; no other control
+// claims one.
+consteval bool EveryClickIsBound(std::span<const ControlDesign> controls)
+{
+    for (const ControlDesign& d : controls) {
+        const bool clickable = d.kind == ControlKind::PushButton || d.kind == ControlKind::OptionButton;
+        if (d.handlesClick != clickable)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace design_check
 
 enum class MenuBarKind {
     None,
@@ -67,7 +149,11 @@ struct WindowDesign {
 
 // The on-screen window with every control of the design and, if it has a
 // menu bar, those of the menu items, not yet shown.
-QMainWindow* BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems);
+struct BuiltWindow {
+    QMainWindow* window;
+    std::vector<QWidget*> controls;  // in the order of the design's rows
+};
+BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems);
 
 // The room each caption in the program's font has on its control: labels,
 // options and push buttons, less what the style draws beside the text.

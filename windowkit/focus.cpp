@@ -1,7 +1,5 @@
 #include "focus.h"
 
-#include "design.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -89,7 +87,7 @@ void MakeOptionsOneTabStop(QWidget* client)
     new OptionGroupTabStop(client);
 }
 
-void FocusOnShow(QMainWindow* window, const WindowDesign& design, bool openedFromKeyboard)
+void FocusOnShow(QMainWindow* window, std::span<QWidget* const> inTabOrder, bool openedFromKeyboard)
 {
     // Opened from the keyboard, the window shows where the focus is at once;
     // opened by the mouse, from the first key that moves the focus (Qt's
@@ -99,8 +97,7 @@ void FocusOnShow(QMainWindow* window, const WindowDesign& design, bool openedFro
 
     // The first control in tab order that can take the focus; where that is
     // an option, the selected option of its group.
-    for (const ControlDesign* d : InTabOrder(design)) {
-        auto* w = window->findChild<QWidget*>(QString::fromLatin1(d->name));
+    for (QWidget* w : inTabOrder) {
         if (!w || !w->isVisibleTo(window) || !w->isEnabled())
             continue;
         if (qobject_cast<QRadioButton*>(w)) {

@@ -3,13 +3,13 @@
 
 #include <QObject>
 
+#include <span>
+
 class QEvent;
 class QMainWindow;
 class QWidget;
 
 namespace hirameki {
-
-struct WindowDesign;
 
 // Follows, for the whole application, whether the user's last press was a
 // key rather than the mouse or a touch.
@@ -29,8 +29,9 @@ private:
 // selected option.
 void MakeOptionsOneTabStop(QWidget* client);
 
-// For a window just shown: the focus goes to the first control in tab order
-// that can take it, and a window opened from the keyboard shows it at once.
-void FocusOnShow(QMainWindow* window, const WindowDesign& design, bool openedFromKeyboard);
+// For a window just shown, its controls given in tab order: the focus goes to
+// the first that can take it, and a window opened from the keyboard shows it
+// at once.
+void FocusOnShow(QMainWindow* window, std::span<QWidget* const> inTabOrder, bool openedFromKeyboard);
 
 }  // namespace hirameki

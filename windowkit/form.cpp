@@ -16,15 +16,23 @@ Form::~Form()
 void Form::Show()
 {
     if (!isLoaded()) {
-        window_ = BuildWindow(design_, host_.MenuItems());
+        const BuiltWindow built = BuildWindow(design_, host_.MenuItems());
+        window_ = built.window;
         // Closing through the frame unloads the window; with no window left,
         // Qt ends the program.
         window_->setAttribute(Qt::WA_DeleteOnClose);
+        MakeOptionsOneTabStop(window_->centralWidget());
+        inTabOrder_.clear();
+        for (const ControlDesign* d : InTabOrder(design_))
+            inTabOrder_.push_back(built.controls[static_cast<std::size_t>(d - design_.controls.data())]);
+        FillControls(built.controls);
+        if (design_.menuBar != MenuBarKind::None)
+            BindMenuBar();
         Bind();
         Load();
     }
     window_->show();
-    FocusOnShow(window_, design_, host_.LastInputWasKeyboard());
+    FocusOnShow(window_, inTabOrder_, host_.LastInputWasKeyboard());
     window_->activateWindow();
 }
 
