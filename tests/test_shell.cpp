@@ -117,6 +117,8 @@ private slots:
     void frameCloseEnds();
     void controls_data();
     void controls();
+    void labelsNameTheirControls_data();
+    void labelsNameTheirControls();
     void windows_data();
     void windows();
     void tabOrderAndFirstFocus_data();
@@ -439,6 +441,34 @@ void ShellTest::controls()
     }
     if (auto* button = qobject_cast<QPushButton*>(w))
         QVERIFY(button->hasFocus() || !button->isDefault());  // Return presses the focused one; no other is default
+}
+
+void ShellTest::labelsNameTheirControls_data()
+{
+    // A label names its control for a screen reader; a control without a
+    // caption of its own is called by its label's.
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("named");  // after Load; a group's label names its selected option
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("frmHizume Label1") << WindowId::frmHizume << u"Label1"_s << u"cmbHorse"_s << u"何頭立て？"_s;
+    QTest::newRow("frmHizume Label2") << WindowId::frmHizume << u"Label2"_s << u"opt3ren"_s << u"三連単"_s;
+    QTest::newRow("frmKujiran lblType") << WindowId::frmKujiran << u"lblType"_s << u"optSix"_s << u"ロト6"_s;
+    QTest::newRow("frmKazoe lblType") << WindowId::frmKazoe << u"lblType"_s << u"opt4"_s << u"ﾅﾝﾊﾞｰｽﾞ4"_s;
+}
+
+void ShellTest::labelsNameTheirControls()
+{
+    QFETCH(WindowId, window);
+    QFETCH(QString, label);
+    QFETCH(QString, named);
+    QFETCH(QString, accessibleName);
+    Harness h;
+    Form& form = h.Open(window);
+    QWidget* buddy = test::Find<QLabel>(form, label)->buddy();
+    QVERIFY(buddy);
+    QCOMPARE(buddy->objectName(), named);
+    QCOMPARE(buddy->accessibleName(), accessibleName);
 }
 
 void ShellTest::windows_data()
