@@ -50,8 +50,8 @@ void UsedTokens::Append(Token token)
 
 LottoDrawing DrawLotto(LottoKind kind, SortedTokenList& sorter, DrawSource& source)
 {
-    const std::size_t count = kind == LottoKind::Loto6 ? 6 : 5;
-    const std::int16_t max = kind == LottoKind::Loto6 ? 43 : 31;
+    const std::size_t count = FactsOfKind(kind).count;
+    const std::int16_t max = FactsOfKind(kind).max;
 
     LottoDrawing d;
     d.tokens.reserve(count);

@@ -5,6 +5,7 @@
 #include "draw.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,35 @@
 namespace hirameki {
 
 enum class LottoKind { Loto6, MiniLoto };
+
+// What a pick of each kind draws: how many numbers, and the highest.
+struct LottoKindFacts {
+    LottoKind kind;
+    std::size_t count;
+    std::int16_t max;
+};
+
+inline constexpr LottoKindFacts kLottoKinds[] = {
+    {LottoKind::Loto6, 6, 43},
+    {LottoKind::MiniLoto, 5, 31},
+};
+
+constexpr const LottoKindFacts& FactsOfKind(LottoKind kind)
+{
+    for (const LottoKindFacts& facts : kLottoKinds)
+        if (facts.kind == kind)
+            return facts;
+    return kLottoKinds[0];  // every kind has its row
+}
+
+// The most numbers a pick of any kind draws: the size of everything that
+// holds one pick, so that a kind with more numbers cannot have too few slots.
+inline constexpr std::size_t kMostLottoNumbers = [] {
+    std::size_t most = 0;
+    for (const LottoKindFacts& facts : kLottoKinds)
+        most = facts.count > most ? facts.count : most;
+    return most;
+}();
 
 // The text of one number: two digits, "01" .. "43"; empty in a slot that no
 // draw has filled. Held as two characters by value, so that a pick neither
@@ -69,8 +99,8 @@ private:
 // "01" .. "43": two digits, a leading zero below 10.
 Token TokenText(std::int16_t number);
 
-// Every accepted token of a pick followed by "/". Six tokens and their
-// separators fill it, so it lives without the heap.
+// Every accepted token of a pick followed by "/". The most tokens a pick has
+// and their separators fill it, so it lives without the heap.
 class UsedTokens {
 public:
     // A plain substring search. Every token is followed by "/", so a match of
@@ -80,13 +110,13 @@ public:
     std::string_view Text() const { return {chars_.data(), length_}; }
 
 private:
-    std::array<char, 18> chars_{};  // written with at()
+    std::array<char, 3 * kMostLottoNumbers> chars_{};  // two digits and "/" a token; written with at()
     std::size_t length_ = 0;
 };
 
 // What one pick went through, for the pick itself and for tests.
 struct LottoDrawing {
-    std::array<Token, 6> tokenSlots;  // in the order drawn; read with at()
+    std::array<Token, kMostLottoNumbers> tokenSlots;  // in the order drawn; read with at()
     UsedTokens usedTokens;
     std::vector<Token> tokens;        // the pick, ascending
 };
