@@ -143,6 +143,40 @@ inline constexpr WindowId kToolWindows[] = {WindowId::frmHizume, WindowId::frmKu
 
 inline const char* WindowName(WindowId id);
 
+// Where each button and menu item that switches leads, window by window: the
+// tests' own statement, apart from the program's. (終了 and the greyed item
+// of a tool window's own tool lead nowhere.)
+struct Switch {
+    WindowId from;
+    const char* control;
+    WindowId target;
+};
+inline constexpr Switch kSwitches[] = {
+    {WindowId::frmMenu, "btnHizume", WindowId::frmHizume},
+    {WindowId::frmMenu, "btnKujiran", WindowId::frmKujiran},
+    {WindowId::frmMenu, "btnKazoe", WindowId::frmKazoe},
+    {WindowId::frmMenu, "Men_Hizume", WindowId::frmHizume},
+    {WindowId::frmMenu, "Men_Kujiran", WindowId::frmKujiran},
+    {WindowId::frmMenu, "Men_Kazoe", WindowId::frmKazoe},
+    {WindowId::frmMenu, "Men_Ver", WindowId::frmVer},
+    {WindowId::frmHizume, "Men_Kujiran", WindowId::frmKujiran},
+    {WindowId::frmHizume, "Men_Kazoe", WindowId::frmKazoe},
+    {WindowId::frmKujiran, "Men_Hizume", WindowId::frmHizume},
+    {WindowId::frmKujiran, "Men_Kazoe", WindowId::frmKazoe},
+    {WindowId::frmKazoe, "Men_Hizume", WindowId::frmHizume},
+    {WindowId::frmKazoe, "Men_Kujiran", WindowId::frmKujiran},
+    {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
+};
+
+// The window a control of `from` switches to, if it switches.
+inline std::optional<WindowId> SwitchTarget(WindowId from, const QString& control)
+{
+    for (const Switch& s : kSwitches)
+        if (s.from == from && control == QLatin1String(s.control))
+            return s.target;
+    return std::nullopt;
+}
+
 // A "window" column with one row per tool window, for the tests that run on
 // each of them.
 inline void AddToolWindowRows()
@@ -186,7 +220,15 @@ struct ToolFacts {
     {
         return *std::find_if(options.begin(), options.end(), [&](const OptionFacts& o) { return o.name == name; });
     }
-    const OptionFacts& Other(const QString& name) const { return options[options[0].name == name ? 1 : 0]; }
+    // Every option but that one, in the order above.
+    std::vector<const OptionFacts*> Others(const QString& name) const
+    {
+        std::vector<const OptionFacts*> others;
+        for (const OptionFacts& o : options)
+            if (o.name != name)
+                others.push_back(&o);
+        return others;
+    }
 };
 
 inline const std::vector<ToolFacts>& AllToolFacts()

@@ -224,28 +224,8 @@ void ShellTest::switching_data()
     QTest::addColumn<WindowId>("from");
     QTest::addColumn<QString>("control");
     QTest::addColumn<WindowId>("target");
-    const struct {
-        WindowId from;
-        const char* control;
-        WindowId target;
-    } rows[] = {
-        {WindowId::frmMenu, "btnHizume", WindowId::frmHizume},
-        {WindowId::frmMenu, "btnKujiran", WindowId::frmKujiran},
-        {WindowId::frmMenu, "btnKazoe", WindowId::frmKazoe},
-        {WindowId::frmMenu, "Men_Hizume", WindowId::frmHizume},
-        {WindowId::frmMenu, "Men_Kujiran", WindowId::frmKujiran},
-        {WindowId::frmMenu, "Men_Kazoe", WindowId::frmKazoe},
-        {WindowId::frmMenu, "Men_Ver", WindowId::frmVer},
-        {WindowId::frmHizume, "Men_Kujiran", WindowId::frmKujiran},
-        {WindowId::frmHizume, "Men_Kazoe", WindowId::frmKazoe},
-        {WindowId::frmKujiran, "Men_Hizume", WindowId::frmHizume},
-        {WindowId::frmKujiran, "Men_Kazoe", WindowId::frmKazoe},
-        {WindowId::frmKazoe, "Men_Hizume", WindowId::frmHizume},
-        {WindowId::frmKazoe, "Men_Kujiran", WindowId::frmKujiran},
-        {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
-    };
-    for (const auto& r : rows)
-        QTest::addRow("%s %s", test::WindowName(r.from), r.control) << r.from << r.control << r.target;
+    for (const test::Switch& r : test::kSwitches)
+        QTest::addRow("%s %s", test::WindowName(r.from), r.control) << r.from << QString::fromLatin1(r.control) << r.target;
 }
 
 void ShellTest::switching()

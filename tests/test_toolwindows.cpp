@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <set>
 
 using namespace hirameki;
@@ -72,16 +73,23 @@ enum class Select { Mouse, Keyboard, AssistiveToggle };
         QTest::mouseClick(opt, Qt::LeftButton);
         break;
     case Select::Keyboard: {
-        // From the selected option of the group, an arrow key moves to the other.
-        QRadioButton* selected = nullptr;
-        for (auto* o : form.window()->findChildren<QRadioButton*>())
-            if (o->isChecked())
-                selected = o;
-        if (!selected)
-            return false;
-        selected->setFocus();
-        const bool rightwards = opt->x() > selected->x();
-        QTest::keyClick(selected, rightwards ? Qt::Key_Right : Qt::Key_Left);
+        // From the selected option of the group, the arrow keys walk towards
+        // the wanted one, one option a press, whatever the group's size.
+        const auto group = form.window()->findChildren<QRadioButton*>();
+        for (qsizetype step = 0; step < group.size() && !opt->isChecked(); ++step) {
+            const auto selected = std::find_if(group.begin(), group.end(), [](auto* o) { return o->isChecked(); });
+            if (selected == group.end())
+                return false;
+            QRadioButton* from = *selected;
+            from->setFocus();
+            const QPoint towards = opt->pos() - from->pos();
+            const Qt::Key key = std::abs(towards.x()) >= std::abs(towards.y())
+                                    ? (towards.x() > 0 ? Qt::Key_Right : Qt::Key_Left)
+                                    : (towards.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(from, key);
+            if (from->isChecked())
+                return false;  // the key did not move the selection
+        }
         break;
     }
     case Select::AssistiveToggle: {
@@ -155,7 +163,7 @@ void ToolWindowsTest::defaultsOnEveryVisit()
     const WindowId id = window;
     const test::ToolFacts& tool = *test::FactsOf(id);
     const QString defaultOption = tool.Default().name;
-    const QString otherOption = tool.Other(defaultOption).name;
+    const QString otherOption = tool.options.back().name;  // one that is not the default
     const WindowId elsewhere = id == WindowId::frmKazoe ? WindowId::frmHizume : WindowId::frmKazoe;
     Harness h;
     h.Open(id);
@@ -165,7 +173,8 @@ void ToolWindowsTest::defaultsOnEveryVisit()
         Form& form = h.shell->Instance(id);
         QVERIFY(test::IsCentred(form.window()));
         QVERIFY(Find<QRadioButton>(form, defaultOption)->isChecked());
-        QVERIFY(!Find<QRadioButton>(form, otherOption)->isChecked());
+        for (const test::OptionFacts* other : tool.Others(defaultOption))
+            QVERIFY2(!Find<QRadioButton>(form, other->name)->isChecked(), qPrintable(other->name));
         for (const QString& c : tool.showHide)
             QVERIFY2(Find(form, c)->isVisible() != tool.Default().hides.contains(c), qPrintable(c));
         QCOMPARE(Texts(form, BoxesOf(id)).join(QString()), QString());
@@ -592,34 +601,36 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
         }
         return met;
     };
-    auto checkRound = [&](const QString& selected, const char* when) {
+    auto checkRound = [&](const QString& selected, const QString& when) {
         for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             const QStringList met = roundTrip(key);
-            const QString other = tool.Other(selected).name;
-            QVERIFY2(met.count(selected) == 1 && !met.contains(other),
-                     qPrintable(QString::fromLatin1(when) + u": "_s + met.join(u' ')));
+            bool otherMet = false;
+            for (const test::OptionFacts* other : tool.Others(selected))
+                otherMet = otherMet || met.contains(other->name);
+            QVERIFY2(met.count(selected) == 1 && !otherMet, qPrintable(when + u": "_s + met.join(u' ')));
         }
     };
     if (auto* cmb = FieldSize(form))
         cmb->setCurrentIndex(0);
     const QString first = tool.Default().name;
-    const QString second = tool.Other(first).name;
     // After Load: the focus is on the selected option or reaches it first.
     if (qobject_cast<QRadioButton*>(w->focusWidget()))
         QCOMPARE(w->focusWidget()->objectName(), first);
-    checkRound(first, "after Load");
-    QVERIFY(SelectOption(form, second, Select::Keyboard));
-    checkRound(second, "after the arrows");
+    checkRound(first, u"after Load"_s);
+    for (const test::OptionFacts* other : tool.Others(first)) {
+        QVERIFY(SelectOption(form, other->name, Select::Keyboard));
+        checkRound(other->name, u"after the arrows to "_s + other->name);
+    }
     QVERIFY(SelectOption(form, first, Select::Mouse));
-    checkRound(first, "after the mouse");
-    // A press on the other option that is not a click (dragged off) takes
+    checkRound(first, u"after the mouse"_s);
+    // A press on another option that is not a click (dragged off) takes
     // the focus but not the selection; Tab still comes back to the selection.
-    auto* unselected = Find<QRadioButton>(form, second);
+    auto* unselected = Find<QRadioButton>(form, tool.Others(first).front()->name);
     QTest::mousePress(unselected, Qt::LeftButton);
     QTest::mouseRelease(unselected, Qt::LeftButton, {}, QPoint(-50, -50));
     QVERIFY(Find<QRadioButton>(form, first)->isChecked());
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
-    checkRound(first, "after a press dragged off");
+    checkRound(first, u"after a press dragged off"_s);
 }
 
 void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()

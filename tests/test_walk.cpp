@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <map>
 #include <random>
 #include <set>
 
@@ -21,22 +20,6 @@ using namespace Qt::StringLiterals;
 using hirameki::test::Harness;
 
 namespace {
-
-// Where each button and menu item leads: a window, or the exit question.
-std::optional<WindowId> SwitchTarget(WindowId from, const QString& control)
-{
-    static const std::map<QString, WindowId> tools{
-        {u"btnHizume"_s, WindowId::frmHizume}, {u"Men_Hizume"_s, WindowId::frmHizume},
-        {u"btnKujiran"_s, WindowId::frmKujiran}, {u"Men_Kujiran"_s, WindowId::frmKujiran},
-        {u"btnKazoe"_s, WindowId::frmKazoe}, {u"Men_Kazoe"_s, WindowId::frmKazoe},
-        {u"Men_Ver"_s, WindowId::frmVer},
-    };
-    if (from == WindowId::frmVer && control == u"cmdRtn"_s)
-        return WindowId::frmMenu;
-    if (auto it = tools.find(control); it != tools.end())
-        return it->second;
-    return std::nullopt;
-}
 
 struct Model {
     WindowId window = WindowId::frmMenu;
@@ -222,7 +205,7 @@ void WalkTest::randomWalks()
                 item->trigger();
                 if (!enabled || control == u"Men_End"_s)
                     expectUnchanged = true;
-                else if (auto target = SwitchTarget(m.window, control))
+                else if (auto target = test::SwitchTarget(m.window, control))
                     m.Load(*target);
             } else {
                 log << control;
@@ -245,7 +228,7 @@ void WalkTest::randomWalks()
                         m.option = control;
                         m.picked = false;
                     }
-                } else if (auto target = SwitchTarget(m.window, control)) {
+                } else if (auto target = test::SwitchTarget(m.window, control)) {
                     m.Load(*target);
                 }
             }
