@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the program into a scratch folder, validates its desktop entry and
-# AppStream file, and builds and inspects the Debian package.
-# usage: check_install.sh BUILD_DIR WORK_DIR
+# AppStream file, and builds and inspects the Debian package. The manual page,
+# the AppStream file, the desktop entry and the package say what the program
+# is in the words of the description file.
+# usage: check_install.sh BUILD_DIR WORK_DIR DESCRIPTION_JSON
 set -euo pipefail
 build=$1
 work=$2
+description=$3
 rm -rf "$work" && mkdir -p "$work"
 fail=0
 check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
@@ -40,6 +43,13 @@ for entry in "$root"/share/applications/*.desktop; do
     done < <(sed -n 's/^Icon\(\[[^]]*\]\)\{0,1\}=//p' "$entry")
 done
 check "desktop names" "grep -qx 'Name\\[ja\\]=ひらめきトリオ' '$root/share/applications/$id.desktop' && grep -qx 'Comment\\[ja\\]=目指せ一攫千金？' '$root/share/applications/$id.desktop'"
+summary=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["summary"])' "$description")
+first_line=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["description"][0][0])' "$description")
+check "the entry's comment is the summary" "grep -qxF 'Comment=$summary' '$root/share/applications/$id.desktop'"
+check "AppStream's summary is the summary" "grep -qF '<summary>$summary</summary>' '$root/share/metainfo/$id.metainfo.xml'"
+check "AppStream's description is the description" "grep -qxF '      $first_line' '$root/share/metainfo/$id.metainfo.xml'"
+check "the manual page's name line is the summary" "zcat '$root/share/man/man1/hirameki.1.gz' | grep -qF 'hirameki \\- ${summary,}'"
+check "the manual page's description is the description" "zcat '$root/share/man/man1/hirameki.1.gz' | grep -qxF '$first_line'"
 check "appstreamcli validate" "appstreamcli validate --no-net --explain '$root/share/metainfo/$id.metainfo.xml' >'$work/appstream.log' 2>&1 || { cat '$work/appstream.log'; false; }"
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail=1; }
@@ -54,6 +64,8 @@ if [ -n "$deb" ]; then
     check "package depends on Qt" "dpkg-deb -f '$deb' Depends | grep -q libqt6widgets6"
     check "section utils" "[ \"\$(dpkg-deb -f '$deb' Section)\" = utils ]"
     check "description of several lines" "[ \"\$(dpkg-deb -f '$deb' Description | wc -l)\" -ge 4 ]"
+    check "the package's synopsis is the summary" "[ \"\$(dpkg-deb -f '$deb' Description | head -n 1)\" = '${summary,}' ]"
+    check "the package's description is the description" "dpkg-deb -f '$deb' Description | grep -qxF ' $first_line'"
     # lintian: no errors and no warnings; its notes are listed for the record.
     check "lintian" "lintian --fail-on error,warning --info '$deb' >'$work/lintian.log' 2>&1"
     grep -v 'root privileges' "$work/lintian.log" || true
