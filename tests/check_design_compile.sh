@@ -25,7 +25,7 @@ done <<'CASES'
 1|two controls of one name|two controls share a name
 2|two controls at one tab position|two controls share a tab position
 3|a label of a control the window lacks|a label names a control the window does not have
-4|a push button bound to no handler|bound to its Click handler
+4|an option bound to no handler|bound to its Click handler
 5|a Click without its handler|optTwo_Click
 6|a place of 310 twips|TwipsValueIsNotAWholePixel
 CASES
