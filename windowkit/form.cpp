@@ -40,6 +40,7 @@ void Form::Unload()
 {
     QMainWindow* w = window_;
     window_ = nullptr;
+    inTabOrder_.clear();
     if (!w)
         return;
     w->hide();

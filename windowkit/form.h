@@ -96,7 +96,7 @@ private:
 
     const WindowDesign& design_;
     QPointer<QMainWindow> window_;
-    std::vector<QWidget*> inTabOrder_;  // the controls while loaded
+    std::vector<QWidget*> inTabOrder_;  // the controls in tab order, while loaded
 };
 
 }  // namespace hirameki
