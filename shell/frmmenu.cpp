@@ -5,9 +5,6 @@
 
 namespace hirameki {
 
-const WindowDesign frmMenu::kDesign{WindowId::frmMenu, "frmMenu", "ひらめきトリオ", 3570, 1770,
-                                    MenuBarKind::MainMenu, kControls};
-
 frmMenu::frmMenu(FormHost& host) : Form(host, kDesign) {}
 
 void frmMenu::Load()

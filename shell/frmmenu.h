@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "windowid.h"
 
 // The main menu's controls, one row each (see HIRAMEKI_CONTROLS).
 #define FRMMENU_CONTROLS(CONTROL)                                                              \
@@ -18,7 +19,9 @@ class frmMenu final : public Form {
     HIRAMEKI_CONTROLS(FRMMENU_CONTROLS)
 
 public:
-    static const WindowDesign kDesign;
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmMenu, "frmMenu", "ひらめきトリオ", 3570, 1770,
+                                          MenuBarKind::MainMenu, kControls};
     explicit frmMenu(FormHost& host);
 
 protected:

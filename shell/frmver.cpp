@@ -18,9 +18,6 @@ namespace {
 constexpr double kReadableContrast = 4.5;
 }  // namespace
 
-const WindowDesign frmVer::kDesign{WindowId::frmVer, "frmVer", "バージョン情報", 3570, 2055, MenuBarKind::None,
-                                   kControls};
-
 frmVer::frmVer(FormHost& host) : Form(host, kDesign) {}
 
 QFont frmVer::TitleFont()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "windowid.h"
 
 // The version window's controls, one row each (see HIRAMEKI_CONTROLS).
 #define FRMVER_CONTROLS(CONTROL)                                                                 \
@@ -22,7 +23,9 @@ class frmVer final : public Form {
     HIRAMEKI_CONTROLS(FRMVER_CONTROLS)
 
 public:
-    static const WindowDesign kDesign;
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmVer, "frmVer", "バージョン情報", 3570, 2055,
+                                          MenuBarKind::None, kControls};
     explicit frmVer(FormHost& host);
 
     // The face of Label1's title, with Japanese fallbacks of the same style.

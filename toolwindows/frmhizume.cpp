@@ -8,9 +8,6 @@
 
 namespace hirameki {
 
-const WindowDesign frmHizume::kDesign{WindowId::frmHizume, "frmHizume", "ひづめっこ", 3570, 1770,
-                                      MenuBarKind::ToolMenu, kControls};
-
 frmHizume::frmHizume(FormHost& host) : Form(host, kDesign) {}
 
 void frmHizume::Bind()

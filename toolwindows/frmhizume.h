@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "windowid.h"
 
 // ひづめっこ's controls, one row each (see HIRAMEKI_CONTROLS).
 #define FRMHIZUME_CONTROLS(CONTROL)                                                                    \
@@ -25,7 +26,9 @@ class frmHizume final : public Form {
     HIRAMEKI_CONTROLS(FRMHIZUME_CONTROLS)
 
 public:
-    static const WindowDesign kDesign;
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmHizume, "frmHizume", "ひづめっこ", 3570, 1770,
+                                          MenuBarKind::ToolMenu, kControls};
     explicit frmHizume(FormHost& host);
 
 protected:

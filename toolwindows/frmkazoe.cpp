@@ -6,9 +6,6 @@
 
 namespace hirameki {
 
-const WindowDesign frmKazoe::kDesign{WindowId::frmKazoe, "frmKazoe", "かぞえっこ", 3570, 1770,
-                                     MenuBarKind::ToolMenu, kControls};
-
 frmKazoe::frmKazoe(FormHost& host) : Form(host, kDesign) {}
 
 void frmKazoe::Load()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "windowid.h"
 
 // かぞえっこ's controls, one row each (see HIRAMEKI_CONTROLS).
 #define FRMKAZOE_CONTROLS(CONTROL)                                                                        \
@@ -22,7 +23,9 @@ class frmKazoe final : public Form {
     HIRAMEKI_CONTROLS(FRMKAZOE_CONTROLS)
 
 public:
-    static const WindowDesign kDesign;
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmKazoe, "frmKazoe", "かぞえっこ", 3570, 1770,
+                                          MenuBarKind::ToolMenu, kControls};
     explicit frmKazoe(FormHost& host);
 
 protected:

@@ -7,9 +7,6 @@
 
 namespace hirameki {
 
-const WindowDesign frmKujiran::kDesign{WindowId::frmKujiran, "frmKujiran", "くじらん", 3570, 1770,
-                                       MenuBarKind::ToolMenu, kControls};
-
 frmKujiran::frmKujiran(FormHost& host) : Form(host, kDesign) {}
 
 void frmKujiran::Load()

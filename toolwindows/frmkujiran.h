@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "windowid.h"
 
 // くじらん's controls, one row each (see HIRAMEKI_CONTROLS).
 #define FRMKUJIRAN_CONTROLS(CONTROL)                                                                      \
@@ -25,7 +26,9 @@ class frmKujiran final : public Form {
     HIRAMEKI_CONTROLS(FRMKUJIRAN_CONTROLS)
 
 public:
-    static const WindowDesign kDesign;
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmKujiran, "frmKujiran", "くじらん", 3570, 1770,
+                                          MenuBarKind::ToolMenu, kControls};
     explicit frmKujiran(FormHost& host);
 
 protected:
