@@ -13,6 +13,8 @@ private slots:
     void initTestCase() { test::SetUpOnce(); }
     void centredOnTheOuterFrame_data();
     void centredOnTheOuterFrame();
+    void movedWindowStaysWhenItsSizeChanges_data() { centredOnTheOuterFrame_data(); }
+    void movedWindowStaysWhenItsSizeChanges();
 };
 
 void CentringTest::centredOnTheOuterFrame_data()
@@ -52,6 +54,29 @@ void CentringTest::centredOnTheOuterFrame()
     // It stays there: no later move pulls it away again.
     QTest::qWait(100);
     QVERIFY(test::IsCentred(w));
+}
+
+// Once someone has moved a window, the centring lets go of it: a later change
+// of size (a font change, for instance) leaves it where it was put.
+void CentringTest::movedWindowStaysWhenItsSizeChanges()
+{
+    QFETCH(int, window);
+    Harness h;
+    Form& form = h.Open(WindowId(window));
+    QMainWindow* w = form.window();
+    QVERIFY(QTest::qWaitForWindowExposed(w, 20000));
+    QTRY_VERIFY_WITH_TIMEOUT(test::IsCentred(w), 3000);
+    if (qEnvironmentVariableIntValue("HIRAMEKI_EXPECT_FRAME"))
+        QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().size() != w->geometry().size(), 3000);
+    const QPoint movedTo = QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(5, 5);
+    w->move(movedTo);
+    QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), movedTo, 3000);
+    const QSize before = w->frameGeometry().size();
+    QWidget* client = w->centralWidget();
+    client->setFixedSize(client->size() + QSize(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(w->frameGeometry().size() != before, 3000);
+    QTest::qWait(100);
+    QCOMPARE(w->frameGeometry().topLeft(), movedTo);
 }
 
 QTEST_MAIN(CentringTest)

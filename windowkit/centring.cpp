@@ -17,7 +17,8 @@ Origin CentredOrigin(float screenWidth, float screenHeight, float windowWidth, f
 
 namespace {
 
-QSize CentreNow(QWidget* window)
+// Returns the outer frame the window was given.
+QRect CentreNow(QWidget* window)
 {
     // The primary screen's whole size, panels included, wherever it lies in
     // the desktop: a second monitor may stand to its left or above it.
@@ -26,46 +27,61 @@ QSize CentreNow(QWidget* window)
     const Origin o = CentredOrigin(PixelsToTwips(screen.width()), PixelsToTwips(screen.height()),
                                    PixelsToTwips(outer.width()), PixelsToTwips(outer.height()));
     // move() places the outer frame of a top-level window.
-    window->move(screen.x() + TwipPositionToPixels(o.left), screen.y() + TwipPositionToPixels(o.top));
-    return outer;
+    const QPoint at(screen.x() + TwipPositionToPixels(o.left), screen.y() + TwipPositionToPixels(o.top));
+    window->move(at);
+    return {at, outer};
 }
 
 // Watches a freshly shown window until the window manager has told its frame,
-// then centres it once more on the real outer size.
+// then centres it once more on the real outer size. It lets go as soon as the
+// window stands anywhere but where it was centred: someone (the user, the
+// window manager placing it) has put it there, and a later change of size,
+// a font change for instance, must not pull it back. Without a window
+// manager the frame is never told, so that is the only way it lets go.
 class FrameWatcher final : public QObject {
 public:
     // A child of the window: it goes with it.
-    FrameWatcher(QWidget* window, QSize centredOn)
-        : QObject(window), window_(window), centredOn_(centredOn)
+    FrameWatcher(QWidget* window, QRect centredAt)
+        : QObject(window), window_(window), centredAt_(centredAt)
     {
         window->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize
-                                   || event->type() == QEvent::Show)) {
-            if (window_->frameGeometry().size() != centredOn_) {
-                centredOn_ = CentreNow(window_);
-                if (window_->frameGeometry() != window_->geometry())  // the real frame is known now
-                    deleteLater();
-            }
+        if (watched != window_
+            || (event->type() != QEvent::Move && event->type() != QEvent::Resize && event->type() != QEvent::Show))
+            return false;
+        const QRect frame = window_->frameGeometry();
+        if (frame.size() == centredAt_.size()) {
+            if (frame.topLeft() != centredAt_.topLeft())
+                letGo();  // moved, not resized: placed by someone else
+            return false;
         }
+        centredAt_ = CentreNow(window_);
+        if (window_->frameGeometry() != window_->geometry())  // the real frame is known now
+            letGo();
         return false;
     }
 
 private:
+    void letGo()
+    {
+        window_->removeEventFilter(this);
+        deleteLater();
+    }
+
     QWidget* window_;
-    QSize centredOn_;
+    QRect centredAt_;
 };
 
 }  // namespace
 
 void CentreOnScreen(QWidget* window)
 {
-    const QSize centredOn = CentreNow(window);
+    const QRect centredAt = CentreNow(window);
     if (window->frameGeometry() == window->geometry())
-        new FrameWatcher(window, centredOn);
+        new FrameWatcher(window, centredAt);
 }
 
 }  // namespace hirameki
