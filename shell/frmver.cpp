@@ -49,6 +49,9 @@ QFont frmVer::TitleFont()
 void frmVer::Bind()
 {
     Label1->setFont(TitleFont());
+    // Its face was fitted with room for ink above the first line (a few
+    // faces reach above their ascent): that room is taken here.
+    KeepInkInside(Label1);
     ColourLabels();
     // The desktop's colours may change while the window is open.
     window()->installEventFilter(this);

@@ -894,11 +894,11 @@ void ShellTest::captionsFit()
     for (WindowId id : test::kAllWindows) {
         Form& form = h.Open(id);
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>()) {
-            if (w->objectName() == u"Label1"_s && id == WindowId::frmVer)
-                continue;  // its own face; its own test
             const QString where = QString::fromLatin1(test::WindowName(id)) + u" "_s + w->objectName();
             const QString cut = CaptionCut(w, w->font());
             QVERIFY2(cut.isEmpty(), qPrintable(where + u": "_s + cut));
+            if (w->objectName() == u"Label1"_s && id == WindowId::frmVer)
+                continue;  // set in a face of its own, fitted on its own (test_version)
             if (shrunk && !CaptionCut(w, bigger).isEmpty())
                 cutWhenBigger << where;
         }

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QRawFont>
@@ -13,10 +14,23 @@
 namespace hirameki {
 
 namespace {
-// How far ink reaches above its line's top, in whole pixels.
+// How far ink reaches above its line's top, in whole pixels: the room it
+// needs not to be cut on the finest screen the program draws on. Less than
+// half a device pixel leaves that pixel row blank, but at scale 2 half a
+// pixel is a whole row of device pixels.
 int InkAbove(const QRectF& ink)
 {
-    return std::max(0, qCeil(-ink.top() - 0.5));
+    const qreal scale = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return std::max(0, qCeil((-ink.top() * scale - 0.5) / scale));
+}
+
+// Lines as a caption lays them out: from the left, wrapped at word
+// boundaries where it wraps.
+QTextOption CaptionLines(bool wraps)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    return option;
 }
 
 // The ink of a laid-out line: the glyphs' own outlines, in the faces that
@@ -34,11 +48,8 @@ QRectF LineInk(const QTextLine& line)
     return ink;
 }
 
-// How far the ink of a one-line text reaches above the top of its line, in
-// whole pixels (a few faces draw their tallest kanji a pixel above their
-// ascent), and the ink's vertical middle below the line's top.
+// The vertical middle of a one-line text's ink below the top of its line.
 struct OneLineInk {
-    int above = 0;
     qreal middle = 0;
     qreal lineHeight = 0;
     bool any = false;
@@ -52,7 +63,7 @@ OneLineInk InkOfOneLine(const QFont& font, const QString& text)
     line.setPosition({0, 0});
     layout.endLayout();
     const QRectF ink = LineInk(line);
-    return {InkAbove(ink), ink.center().y(), line.height(), !ink.isEmpty()};
+    return {ink.center().y(), line.height(), !ink.isEmpty()};
 }
 }  // namespace
 
@@ -110,9 +121,7 @@ QString MostProportionalJapaneseFace()
 bool Fits(const QFont& font, const CaptionRoom& room)
 {
     QTextLayout layout(room.text, font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(room.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
-    layout.setTextOption(option);
+    layout.setTextOption(CaptionLines(room.wraps));
     const qsizetype breakAt = room.breakBefore.isEmpty() ? -1 : room.text.lastIndexOf(room.breakBefore);
     bool broken = breakAt < 0;
     bool fits = true;
@@ -146,9 +155,19 @@ bool Fits(const QFont& font, const CaptionRoom& room)
 
 void KeepInkInside(QLabel* label)
 {
-    const OneLineInk ink = InkOfOneLine(label->font(), label->text());
-    if (ink.above > 0)
-        label->setContentsMargins(0, ink.above, 0, 0);
+    // The first line as the label lays it out, as Fits measured it.
+    QTextLayout layout(label->text(), label->font());
+    layout.setTextOption(CaptionLines(label->wordWrap()));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(label->contentsRect().width());
+        line.setPosition({0, 0});
+    }
+    layout.endLayout();
+    const int above = line.isValid() ? InkAbove(LineInk(line)) : 0;
+    if (above > 0)
+        label->setContentsMargins(0, above, 0, 0);
 }
 
 void PlaceInkMiddle(QLabel* label, qreal y)
