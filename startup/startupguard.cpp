@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace hirameki {
@@ -15,7 +16,10 @@ struct KeptMessage {
     QtMsgType type;
     QString text;
 };
+// Qt's own threads may log while the start goes on.
+std::mutex g_lock;
 QtMessageHandler g_previousHandler = nullptr;
+bool g_holding = false;
 std::vector<KeptMessage> g_kept;
 
 // What Qt's platform plugins say when there is no display server to talk to,
@@ -29,11 +33,17 @@ bool SaysThereIsNoDisplay(const QString& text)
 
 void DuringStart(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    std::unique_lock lock(g_lock);
+    if (!g_holding) {
+        // Came in as the guard let go: the handler before it has taken over.
+        lock.unlock();
+        qt_message_output(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         g_kept.push_back({type, text});
         return;
     }
-    Q_UNUSED(context);
     const bool noDisplay =
         std::any_of(g_kept.begin(), g_kept.end(), [](const KeptMessage& m) { return SaysThereIsNoDisplay(m.text); });
     if (noDisplay) {
@@ -54,11 +64,17 @@ void DuringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 StartupGuard::StartupGuard()
 {
+    const std::lock_guard lock(g_lock);
+    g_holding = true;
     g_previousHandler = qInstallMessageHandler(DuringStart);
 }
 
 StartupGuard::~StartupGuard()
 {
+    // Held while the kept messages go out, so that one logged meanwhile by
+    // another thread follows them.
+    const std::lock_guard lock(g_lock);
+    g_holding = false;
     qInstallMessageHandler(g_previousHandler);
     for (const KeptMessage& m : g_kept)
         qt_message_output(m.type, QMessageLogContext(), m.text);
