@@ -42,6 +42,12 @@ for entry in "$root"/share/applications/*.desktop; do
         fi
     done < <(sed -n 's/^Icon\(\[[^]]*\]\)\{0,1\}=//p' "$entry")
 done
+# Every desktop entry the AppStream file launches is installed: appstreamcli
+# validate --no-net does not look.
+while IFS= read -r launchable; do
+    check "metainfo: launchable $launchable is installed" "[ -f '$root/share/applications/$launchable' ]"
+done < <(sed -n 's|.*<launchable type="desktop-id">\([^<]*\)</launchable>.*|\1|p' "$root/share/metainfo/$id.metainfo.xml")
+check "metainfo launches a desktop entry" "grep -q '<launchable type=\"desktop-id\">' '$root/share/metainfo/$id.metainfo.xml'"
 check "desktop names" "grep -qx 'Name\\[ja\\]=ひらめきトリオ' '$root/share/applications/$id.desktop' && grep -qx 'Comment\\[ja\\]=目指せ一攫千金？' '$root/share/applications/$id.desktop'"
 summary=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["summary"])' "$description")
 first_line=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["description"][0][0])' "$description")
