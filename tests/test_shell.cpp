@@ -824,11 +824,10 @@ void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
 // nothing. A label is drawn once at its own size and once with as much room
 // again above and below: where the two differ, or the roomy one has ink
 // outside the label, text was cut or wrapped out of sight. An option or a
-// button keeps one line, which must fit beside the indicator or within the
-// margins.
+// button keeps one line: an option needs the size Qt measures for it, and a
+// button's caption as drawn keeps clear of its sides by the style's margin.
 static QString CaptionCut(QWidget* w, const QFont& font)
 {
-    const QFontMetrics fm(font);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         const int room = 4 * label->height();  // whole device pixels at any scale in quarters
         auto draw = [&](int extra) {
@@ -857,22 +856,45 @@ static QString CaptionCut(QWidget* w, const QFont& font)
                     return u"ink %1 px %2"_s.arg(y < top ? top - y : y - bottom + 1).arg(y < top ? u"above"_s : u"below"_s);
         return {};
     }
-    int needed = 0;
-    QString text;
-    if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-        text = radio->text();
-        needed = w->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w)
-                 + w->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-        text = button->text();
-        needed = 2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
-    } else {
+    auto* radio = qobject_cast<QRadioButton*>(w);
+    auto* button = qobject_cast<QPushButton*>(w);
+    if (!radio && !button)
         return {};
-    }
-    // The size Qt gives the line, in the faces that really draw it.
-    const QSize line = fm.size(Qt::TextSingleLine, text);
-    if (needed + line.width() > w->width() || line.height() > w->height())
-        return u"needs %1 x %2 px of %3 x %4"_s.arg(needed + line.width()).arg(line.height()).arg(w->width()).arg(w->height());
+    // The caption's ink as drawn on a copy of the control with room all
+    // round, the copy without a caption drawn away: it stays inside the
+    // control, and on a button clear of either side by the style's margin.
+    const auto* abstract = static_cast<QAbstractButton*>(w);
+    const int room = 4 * w->height();
+    auto draw = [&](const QString& text) -> QImage {
+        std::unique_ptr<QAbstractButton> copy;
+        if (radio)
+            copy = std::make_unique<QRadioButton>(text);
+        else
+            copy = std::make_unique<QPushButton>(text);
+        copy->setFont(font);
+        copy->resize(w->width() + 2 * room, w->height() + 2 * room);
+        return copy->grab().toImage();
+    };
+    const QImage with = draw(abstract->text()), without = draw({});
+    const qreal scale = with.devicePixelRatio();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (ContrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)) > 1.5)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return u"no caption drawn"_s;
+    const int margin = button ? w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) : 0;
+    // Both centre their caption from top to bottom; a button also from side
+    // to side, so the copy's stands as far in as the room, while an option's
+    // follows its indicator at the left.
+    const int left = button ? room : 0;
+    const QRectF inside(left + margin, room, w->width() - 2 * margin, w->height());
+    const QRectF drawn(ink.x() / scale, ink.y() / scale, ink.width() / scale, ink.height() / scale);
+    if (!inside.contains(drawn))
+        return u"caption's ink %1,%2 %3x%4 px, room %5,%6 %7x%8"_s.arg(drawn.x() - left).arg(drawn.y() - room)
+            .arg(drawn.width()).arg(drawn.height()).arg(inside.x() - left).arg(inside.y() - room).arg(inside.width())
+            .arg(inside.height());
     return {};
 }
 

@@ -449,13 +449,22 @@ void ToolWindowsTest::fieldSizeListTakesNoTyping()
             QTest::qWait(QApplication::keyboardInputInterval() + 1);  // a fresh search for this text
         QTest::keyClicks(cmb, typed);
         QVERIFY2(cmb->currentIndex() == -1 || entries.contains(cmb->currentText()), qPrintable(cmb->currentText()));
-        QVERIFY2(cmb->currentText() != typed, qPrintable(typed));
+        QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)).join(QString()), QString());  // typing picks nothing
     }
     QStringList after;
     for (int i = 0; i < cmb->count(); ++i)
         after << cmb->itemText(i);
     QCOMPARE(after, entries);
-    QCOMPARE(Texts(form, BoxesOf(WindowId::frmHizume)).join(QString()), QString());
+    // What the keys left chosen is the field a pick is drawn from: runners
+    // of a listed field size, none above the one shown. (A field size of 123
+    // would show runners of three digits.)
+    QVERIFY(cmb->currentIndex() != -1);
+    for (int i = 0; i < 20; ++i) {
+        Press(form);
+        const QString problem = test::PickProblem(WindowId::frmHizume, Texts(form, BoxesOf(WindowId::frmHizume)),
+                                                  cmb->currentText().toInt());
+        QVERIFY2(problem.isEmpty(), qPrintable(cmb->currentText() + u": "_s + problem));
+    }
 }
 
 void ToolWindowsTest::boxesTakeNoTypingOrPaste()
