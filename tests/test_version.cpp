@@ -61,11 +61,7 @@ void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
     // Here MS PGothic is absent; the fallback must still be a Japanese face.
     QVERIFY2(QFontDatabase::writingSystems(resolved.family()).contains(QFontDatabase::Japanese),
              qPrintable(resolved.family()));
-    // 11.25 pt where the face's two lines fit the label; a face with taller
-    // lines is set smaller so that they do (titleBreaksBeforeForWindows).
     const QFontMetrics fm(font);
-    QVERIFY2(font.pointSizeF() == 11.25 || font.pixelSize() > 0,
-             qPrintable(u"%1 pt, %2 px"_s.arg(font.pointSizeF()).arg(font.pixelSize())));
     if (QFontDatabase::families().contains(u"IPAPGothic"_s)) {
         // MS PGothic's metric twin is chosen where it is installed, and it
         // sets kana proportionally: ト is narrower than ひ.
@@ -159,6 +155,18 @@ void VersionTest::titleBreaksBeforeForWindows()
     QVERIFY(label->wordWrap());
     const QString fault = TitleFault(label, label->font());
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The designed 11.25 pt wherever the title stands so in it; smaller only
+    // in a face where it does not (taller lines), and never below three
+    // quarters of it.
+    QFont designed = label->font();
+    designed.setPointSizeF(11.25);
+    const int designedPixels = QFontInfo(designed).pixelSize(), pixels = QFontInfo(label->font()).pixelSize();
+    const QString designedFault = TitleFault(label, designed);
+    if (designedFault.isEmpty())
+        QCOMPARE(pixels, designedPixels);
+    else
+        QVERIFY2(pixels < designedPixels && 4 * pixels >= 3 * designedPixels,
+                 qPrintable(u"%1 px for %2 px designed (%3)"_s.arg(pixels).arg(designedPixels).arg(designedFault)));
     // A face set smaller than designed is the largest that stands so: one
     // pixel more and it would not.
     if (label->font().pixelSize() > 0) {
