@@ -144,6 +144,8 @@ private slots:
     void returnElsewhereDoesNothing();
     void tabLandsOnTheSelectedOption_data();
     void tabLandsOnTheSelectedOption();
+    void groupLabelLabelsTheSelectedOption_data() { test::AddToolWindowRows(); }
+    void groupLabelLabelsTheSelectedOption();
     void focusIsShownWhenOpenedByKeyboard();
     void altHighlightsTheFirstMenuTitle();
     void keyboardReachesTheMenu();
@@ -640,6 +642,34 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
     QVERIFY(Find<QRadioButton>(form, first)->isChecked());
     QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
     checkRound(first, u"after a press dragged off"_s);
+}
+
+// In the accessibility tree the label that names the option group is the
+// label of the selected option, the one Tab lands on, and of no other: a
+// screen reader says the group's name on arriving in it.
+void ToolWindowsTest::groupLabelLabelsTheSelectedOption()
+{
+    QFETCH(WindowId, window);
+    const QString groupLabel = window == WindowId::frmHizume ? u"Label2"_s : u"lblType"_s;
+    Harness h;
+    Form& form = h.Open(window);
+    const auto& options = test::FactsOf(window)->options;
+    // The default as the window opens, then each of the others, then the
+    // default again.
+    std::vector<QString> selections{options.front().name};
+    for (const test::OptionFacts& o : options)
+        selections.push_back(o.name);
+    for (const QString& selected : selections) {
+        QVERIFY(SelectOption(form, selected, Select::Mouse));
+        for (const test::OptionFacts& o : options) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Find<QRadioButton>(form, o.name));
+            QStringList labels;
+            for (const auto& [other, relation] : a->relations(QAccessible::Label))
+                labels << other->object()->objectName();
+            QVERIFY2(labels.contains(groupLabel) == (o.name == selected),
+                     qPrintable(u"%1 selected: %2 is labelled by %3"_s.arg(selected, o.name, labels.join(u", "_s))));
+        }
+    }
 }
 
 void ToolWindowsTest::focusIsShownWhenOpenedByKeyboard()

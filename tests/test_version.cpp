@@ -36,6 +36,7 @@ private slots:
     void labelsAreBlack();
     void embeddedVersionRecord();
     void everyWindowShowsTheIcon();
+    void onlyTheVersionWindowIsADialog();
 };
 
 void VersionTest::titleText()
@@ -258,6 +259,22 @@ void VersionTest::everyWindowShowsTheIcon()
         QVERIFY(!icon.isNull());
         const auto sizes = icon.availableSizes();
         QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
+        form.Unload();
+        Harness::Settle();
+    }
+}
+
+// To an assistive technology the version window is a dialog, so that a
+// screen reader reads its texts as it opens; every other window is a plain
+// window.
+void VersionTest::onlyTheVersionWindowIsADialog()
+{
+    Harness h;
+    for (WindowId id : test::kAllWindows) {
+        Form& form = h.Open(id);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form.window());
+        QVERIFY(a);
+        QCOMPARE(a->role(), id == WindowId::frmVer ? QAccessible::Dialog : QAccessible::Window);
         form.Unload();
         Harness::Settle();
     }
