@@ -36,6 +36,7 @@ void StartupTest::messagesFromManyThreadsAreKeptAndPassedOn()
     {
         hirameki::StartupGuard guard;
         std::vector<std::thread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t)
             threads.emplace_back([t] {
                 for (int i = 0; i < kEach; ++i)
