@@ -61,8 +61,6 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
         auto* label = new QLabel(caption, client);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
-        if (!d.ownFont)
-            KeepInkInside(label);
         w = label;
         break;
     }
@@ -103,6 +101,10 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
     w->setObjectName(QString::fromLatin1(d.name));
     w->setGeometry(TwipsToPixels(d.left), TwipsToPixels(d.top), TwipsToPixels(d.width),
                    TwipsToPixels(d.height));
+    // Its lines as it lays them out at its own width (a face of its own is
+    // set, and room taken, by its window).
+    if (auto* label = qobject_cast<QLabel*>(w); label && !d.ownFont)
+        KeepInkInside(label);
     if (d.accessibleName)
         w->setAccessibleName(QString::fromUtf8(d.accessibleName));
     else if (!caption.isEmpty())
