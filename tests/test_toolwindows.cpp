@@ -73,6 +73,10 @@ enum class Select { Mouse, Keyboard, AssistiveToggle };
         QTest::mouseClick(opt, Qt::LeftButton);
         break;
     case Select::Keyboard: {
+        // Keys reach only the active window: on a real X server the window
+        // manager activates a new window a moment after it is shown.
+        if (!QTest::qWaitForWindowActive(form.window()))
+            return false;
         // From the selected option of the group, the arrow keys walk towards
         // the wanted one, one option a press, whatever the group's size.
         const auto group = form.window()->findChildren<QRadioButton*>();
