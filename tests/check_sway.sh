@@ -10,7 +10,29 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
 if [ "$(id -u)" -eq 0 ]; then
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/tmp bash "$0" "$program"
+    # nobody runs a copy of the program and of these scripts from a folder
+    # of its own, with a home there: the checkout and the build may be in a
+    # folder only their owner can enter (mktemp -d makes one, and Debian 12
+    # makes home folders so).
+    own=$(mktemp -d /tmp/hirameki-sway.XXXXXX)
+    trap 'rm -rf "$own"' EXIT
+    mkdir -p "$own/home/.config" "$own/home/.local/share" "$own/home/.local/state" "$own/home/.cache" \
+        "$own/runtime" "$own/tmp"
+    chmod 700 "$own/runtime"
+    cp "$program" "$here/check_sway.sh" "$here/with_at_client.sh" "$here/atspi_listener.py" "$own/"
+    # The sanitizers' suppressions, where the run names them, go along too.
+    if [[ "${LSAN_OPTIONS:-}" =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$own/lsan.supp"
+        LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[1]}/suppressions=$own/lsan.supp}
+    fi
+    chown -R nobody:nogroup "$own"
+    home=$own/home
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        XDG_STATE_HOME="$home/.local/state" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$own/runtime" \
+        TMPDIR="$own/tmp" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
+        bash "$own/check_sway.sh" "$own/$(basename "$program")"
+    exit
 fi
 if [ -z "${HIRAMEKI_SWAY_CHECK:-}" ]; then
     HIRAMEKI_SWAY_CHECK=1 exec bash "$here/with_at_client.sh" bash "$0" "$program"
