@@ -8,7 +8,9 @@ set -uo pipefail
 program=$1
 passed=0 failed=0
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/dead_display.sh"
+hold_dead_display || exit 1
+trap 'rm -rf "$work"; release_dead_display' EXIT
 
 # run NAME EXPECTED_LINE MUST_ALSO_SAY COMMAND...
 run() {
@@ -42,7 +44,7 @@ mkdir -p "$work/app" "$work/no-plugins"
 cp "$program" "$work/app/"
 printf '[Paths]\nPlugins = %s\n' "$work/no-plugins" >"$work/app/qt.conf"
 run "no platform plugins" '起動できません' 'no Qt platform plugin could be initialized' \
-    env -u WAYLAND_DISPLAY -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH DISPLAY=:99 QT_QPA_PLATFORM=xcb \
+    env -u WAYLAND_DISPLAY -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM_PLUGIN_PATH DISPLAY="$dead_display" QT_QPA_PLATFORM=xcb \
     "$work/app/$(basename "$program")"
 
 echo "$passed passed, $failed failed"

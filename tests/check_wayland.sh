@@ -32,7 +32,11 @@ wait_for() {
 log=$XDG_RUNTIME_DIR/mutter.log
 mutter --headless --wayland --virtual-monitor 1920x1080 >"$log" 2>&1 &
 mutter=$!
-trap 'kill $mutter 2>/dev/null; wait 2>/dev/null' EXIT
+# The DISPLAY "left over from an X server that is gone": a number no server
+# has, held so that none takes it while the program is sent there.
+source "$(dirname "$0")/dead_display.sh"
+hold_dead_display || { echo "0 passed, 1 failed"; kill $mutter; exit 1; }
+trap 'kill $mutter 2>/dev/null; wait 2>/dev/null; release_dead_display' EXIT
 mutter_ready() { grep -q 'Using public X11 display' "$log" && [ -S "$XDG_RUNTIME_DIR/wayland-0" ]; }
 wait_for 60 mutter_ready
 x=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log" | head -n 1)
@@ -76,7 +80,7 @@ for how in "chosen" "alone" "and a dead DISPLAY"; do
     elif [ "$how" = alone ]; then
         env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
     else
-        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY=:97 WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
+        env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland DISPLAY="$dead_display" WAYLAND_DEBUG=1 "$program" 2>"$wl_log" &
     fi
     pid=$!
     configured() { grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$wl_log"; }
