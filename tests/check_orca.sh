@@ -15,7 +15,10 @@ program=$1
 work=$(mktemp -d)
 log=$work/orca.log
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; [ -n "${ORCA_LOG_COPY:-}" ] && cp "$log" "$ORCA_LOG_COPY"; rm -rf "$work"' EXIT
+# orca ends on SIGTERM in its own time, and never once the program it reads
+# has crashed: a few seconds, then it is killed.
+settle() { for _ in $(seq 30); do kill -0 "${pids[@]}" 2>/dev/null || break; sleep 0.1; done; kill -9 "${pids[@]}" 2>/dev/null; wait 2>/dev/null; }
+trap 'kill "${pids[@]}" 2>/dev/null; settle; [ -n "${ORCA_LOG_COPY:-}" ] && cp "$log" "$ORCA_LOG_COPY"; rm -rf "$work"' EXIT
 passed=0 failed=0
 pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
@@ -32,9 +35,11 @@ said() {
     done
     return 1
 }
-key() { mark=$(spoken | wc -l); xdotool key "$@"; }
+# No key for a program that has ended: the check stops there, at once.
+running() { kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended (status $(wait "$pid"; echo $?)) before: $*"; exit 1; }; }
+key() { running key "$@"; mark=$(spoken | wc -l); xdotool key "$@"; }
 # Alt pressed and let go as a hand does: the menu bar takes it on the release.
-alt() { mark=$(spoken | wc -l); xdotool keydown alt; sleep 0.2; xdotool keyup alt; }
+alt() { running Alt; mark=$(spoken | wc -l); xdotool keydown alt; sleep 0.2; xdotool keyup alt; }
 since_mark() { spoken | tail -n +$((mark + 1)); }
 
 # orca writes its debug log through a buffer of its own; here it writes
