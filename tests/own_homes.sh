@@ -2,10 +2,10 @@
 # The tests' own homes, and a check that the settings of whoever runs the
 # tests are left as they were. "start" fingerprints the user's settings (the
 # settings and data folders, dconf's database among them) and makes a fresh,
-# empty home for each test named; "check", after the tests, fingerprints them
-# again and fails, naming each file, when anything there was written,
-# created or removed.
-# usage: own_homes.sh start HOMES TEST...   |   own_homes.sh check HOMES
+# empty home for each test named in HOMES_LIST (one a line); "check", after
+# the tests, fingerprints them again and fails, naming each file, when
+# anything there was written, created or removed.
+# usage: own_homes.sh start HOMES HOMES_LIST   |   own_homes.sh check HOMES
 set -euo pipefail
 what=$1 homes=$2
 shift 2
@@ -28,11 +28,12 @@ start)
     mkdir -p "$homes"
     fingerprint >"$homes/user-settings.before"
     echo "the user's settings: $(grep -c '^[0-9a-f]\{64\} ' "$homes/user-settings.before") files fingerprinted"
-    for test in "$@"; do
+    while IFS= read -r test; do
+        [ -n "$test" ] || continue
         home=$homes/$test
         mkdir -p "$home/.config" "$home/.local/share" "$home/.local/state" "$home/.cache" "$home/runtime"
         chmod 700 "$home/runtime"
-    done
+    done <"$1"
     ;;
 check)
     [ -f "$homes/user-settings.before" ] || { echo "FAIL: no fingerprint was taken before the tests"; exit 1; }
