@@ -67,7 +67,7 @@ said 'ひづめっこ push button\.' 100 >/dev/null || { echo "FAIL: orca said n
 
 heard() {  # WHAT PATTERN: pass when orca said a matching line since the last key
     local line
-    if line=$(said "$2"); then pass "$1: \"$line\""; else fail "$1 not heard; orca said: $(since_mark | tr '\n' '|')"; fi
+    if line=$(said "$2"); then pass "$1: \"$line\""; else running "$1"; fail "$1 not heard; orca said: $(since_mark | tr '\n' '|')"; fi
 }
 
 # The version window's texts as it opens (ヘルプ, バージョン情報), and back.
