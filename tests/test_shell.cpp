@@ -125,6 +125,8 @@ private slots:
     void tabOrderAndFirstFocus();
     void menuBars_data();
     void menuBars();
+    void f10OpensTheFirstMenu_data() { menuBars_data(); }
+    void f10OpensTheFirstMenu();
     void ownToolItemDoesNothing_data();
     void ownToolItemDoesNothing();
     void versionWindowLeadsBackToACentredMenu();
@@ -473,6 +475,33 @@ void ShellTest::windows()
     QCOMPARE(form.window()->objectName(), QString::fromLatin1(test::WindowName(window)));
     QCOMPARE(form.window()->windowTitle(), caption);
     QCOMPARE(form.window()->centralWidget()->size(), clientTwips / kTwipsPerPixel);
+
+    // A fixed size, and a frame that offers to change nothing of it: no
+    // maximise, on Windows no sizing border; minimise and close stay.
+    QMainWindow* w = form.window();
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    const struct {
+        Qt::WindowType flag;
+        const char* name;
+        bool wanted;
+    } flags[] = {
+        {Qt::WindowTitleHint, "title", true},
+        {Qt::WindowSystemMenuHint, "system menu", true},
+        {Qt::WindowMinimizeButtonHint, "minimise", true},
+        {Qt::WindowCloseButtonHint, "close", true},
+        {Qt::MSWindowsFixedSizeDialogHint, "fixed frame on Windows", true},
+        {Qt::WindowMaximizeButtonHint, "maximise", false},
+    };
+    for (const auto& f : flags)
+        QVERIFY2(w->windowFlags().testFlag(f.flag) == f.wanted,
+                 qPrintable(u"%1: %2 %3"_s.arg(caption, QString::fromLatin1(f.name),
+                                               f.wanted ? u"missing"_s : u"offered"_s)));
+    QVERIFY(w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+#ifdef Q_OS_WIN
+    const qlonglong style = GetWindowLongPtrW(reinterpret_cast<HWND>(w->winId()), GWL_STYLE);
+    QVERIFY2(!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) && (style & WS_MINIMIZEBOX) && (style & WS_SYSMENU),
+             qPrintable(u"%1: window style 0x%2"_s.arg(caption).arg(style, 8, 16, QChar(u'0'))));
+#endif
 }
 
 void ShellTest::tabOrderAndFirstFocus_data()
@@ -558,6 +587,32 @@ void ShellTest::menuBars()
         QCOMPARE(help[0]->objectName(), QStringLiteral("Men_Ver"));
         QCOMPARE(help[0]->text(), QString::fromUtf8("バージョン情報"));
     }
+}
+
+void ShellTest::f10OpensTheFirstMenu()
+{
+    HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
+    // F10 opens メニュー with its first item the keyboard may choose marked,
+    // as Alt and Down do; Esc closes it, and the next Esc gives the focus
+    // back to the control that had it. The window stays as it was.
+    QFETCH(WindowId, window);
+    Harness h;
+    Form& form = h.Open(window);
+    QMainWindow* w = form.window();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget* focused = w->focusWidget();
+    QVERIFY(focused);
+    auto* menu = test::Find<QMenu>(form, u"Men_Men"_s);
+    QTest::keyClick(focused, Qt::Key_F10);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->activeAction());
+    QVERIFY(menu->activeAction()->isEnabled()
+            || menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QTest::keyClick(w->menuWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(h.OnlyLoaded(), &form);
 }
 
 void ShellTest::ownToolItemDoesNothing_data()
@@ -659,6 +714,8 @@ void ShellTest::realExitBox()
     // larger bold title font beside its buttons.
     QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+    // On Windows a dialog frame, with no border to size it by.
+    QVERIFY(box->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     box->show();
     QFont bold = box->font();
     bold.setBold(true);

@@ -157,8 +157,7 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
 
 BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
 {
-    auto* window = new QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
     window->setObjectName(QString::fromLatin1(design.name));
     window->setWindowTitle(QString::fromUtf8(design.caption));
 

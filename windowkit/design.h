@@ -6,6 +6,8 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -146,6 +148,15 @@ struct WindowDesign {
     MenuBarKind menuBar;
     std::span<const ControlDesign> controls;
 };
+
+// The frame of every window: a title, the system menu, minimise and close.
+// The size is fixed, so nothing offers to change it: no maximise button, and
+// on Windows a dialog frame with no border to size the window by (Qt would
+// give a sizing border, and a maximise box to a window whose size is not yet
+// fixed when its frame is made).
+inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                                                     | Qt::MSWindowsFixedSizeDialogHint;
 
 // The on-screen window with every control of the design and, if it has a
 // menu bar, those of the menu items, not yet shown.

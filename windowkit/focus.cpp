@@ -1,10 +1,15 @@
 #include "focus.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -85,6 +90,28 @@ bool LastInputWatch::eventFilter(QObject* watched, QEvent* event)
 void MakeOptionsOneTabStop(QWidget* client)
 {
     new OptionGroupTabStop(client);
+}
+
+void OpenFirstMenuOnF10(QMainWindow* window)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(shortcut, &QShortcut::activated, window, [window] {
+        QMenuBar* bar = window->menuBar();
+        if (bar->actions().isEmpty())
+            return;
+        QAction* first = bar->actions().front();
+        bar->setActiveAction(first);
+        // The first item the keyboard may choose is marked, as after Down.
+        QMenu* menu = first->menu();
+        if (!menu)
+            return;
+        const bool disabledToo = menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu);
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->isVisible() && (item->isEnabled() || disabledToo)) {
+                menu->setActiveAction(item);
+                break;
+            }
+    });
 }
 
 void FocusOnShow(QMainWindow* window, std::span<QWidget* const> inTabOrder, bool openedFromKeyboard)

@@ -29,6 +29,10 @@ private:
 // selected option.
 void MakeOptionsOneTabStop(QWidget* client);
 
+// F10 opens the first menu of the window's menu bar, as Alt and Down do
+// (the key Windows and GTK desktops use for the menu bar); Esc closes it.
+void OpenFirstMenuOnF10(QMainWindow* window);
+
 // For a window just shown, its controls given in tab order: the focus goes to
 // the first that can take it, and a window opened from the keyboard shows it
 // at once.

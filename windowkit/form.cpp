@@ -26,8 +26,10 @@ void Form::Show()
         for (const ControlDesign* d : InTabOrder(design_))
             inTabOrder_.push_back(built.controls[static_cast<std::size_t>(d - design_.controls.data())]);
         FillControls(built.controls);
-        if (design_.menuBar != MenuBarKind::None)
+        if (design_.menuBar != MenuBarKind::None) {
             BindMenuBar();
+            OpenFirstMenuOnF10(window_);
+        }
         Bind();
         Load();
     }
