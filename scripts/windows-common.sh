@@ -37,3 +37,9 @@ logged() {
         fail "$name (the whole output in $log)"
     fi
 }
+
+# qt_test_passed RESULTS: true when a Qt Test program's plain-text results
+# (as Wine writes them, with CR LF) end in a Totals line with nothing failed.
+qt_test_passed() {
+    grep -q '^Totals: [0-9]* passed, 0 failed,' <(tr -d '\r' <"$1")
+}

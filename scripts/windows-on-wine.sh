@@ -33,7 +33,7 @@ window_test() {
     HIRAMEKI_WALK_EVENTS=2000 "$wine" "$build/$t.exe" -o "Z:$out,txt" "$@" >/dev/null 2>&1
     [ -f "$out" ] || { echo "$t wrote no results"; return 1; }
     tr -d '\r' <"$out" | grep -E -A1 '^(FAIL|Totals)'
-    grep -q '^Totals: [0-9]* passed, 0 failed' <(tr -d '\r' <"$out")
+    qt_test_passed "$out"
 }
 
 # wait_window TITLE: the id of the visible window of that title once it is the
@@ -51,9 +51,25 @@ wait_window() {
     return 1
 }
 
+# drag_corner TITLE: drags the bottom right corner of the window manager's
+# frame around the window of that title 60 pixels out, as a user would to
+# make it larger.
+drag_corner() {
+    local id WINDOW X Y WIDTH HEIGHT SCREEN extents right bottom x y
+    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    IFS=, read -r _ right _ bottom <<<"${extents:-0,0,0,0}"
+    x=$((X + WIDTH + right - 1)) y=$((Y + HEIGHT + bottom - 1))
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 30)) $((y + 30)) mousemove $((x + 60)) $((y + 60)) \
+        mouseup 1
+}
+
 # visit TITLE NAME DIR [box]: the window is there, active and, as Windows
 # tells it, centred on the primary monitor; a message box has a dialog frame,
-# with no sizing border and nothing to minimise or maximise. A photograph of
+# with no sizing border and nothing to minimise or maximise, and a window a
+# frame that offers to minimise but neither to size nor to maximise it, whose
+# size a drag of its frame's corner leaves as it was. A photograph of
 # the screen goes to DIR/NAME.png. Under Wine the window manager draws a frame
 # of its own around the client area, so only Windows' own rectangle tells what
 # Windows shows. Qt on Wine leaves the bottom border out of a window's frame
@@ -81,11 +97,26 @@ visit() {
         echo "$2 is not centred"
         return 1
     fi
-    # WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX
+    # WS_THICKFRAME 0x40000, WS_MINIMIZEBOX 0x20000, WS_MAXIMIZEBOX 0x10000
     if [ "${4:-}" = box ] && [ $((style & 0x70000)) -ne 0 ]; then
         printf '%s has a sizing border or a minimise or maximise box: style 0x%08x\n' "$2" "$style"
         return 1
     fi
+    [ "${4:-}" = box ] && return 0
+    if [ $((style & 0x70000)) -ne $((0x20000)) ]; then
+        printf '%s: a sizing border or a maximise box, or no minimise box: style 0x%08x\n' "$2" "$style"
+        return 1
+    fi
+    # A size that changes does so within a second or so of the drag.
+    drag_corner "$1"
+    local al at ar ab
+    for _ in 1 2 3 4 5; do
+        read -r al at ar ab < <("$wine" "$build/window-facts.exe" | tr -d '\r' | sed -n 's/^rect=//p')
+        if [ $((ar - al)) -ne $((r - l)) ] || [ $((ab - at)) -ne $((b - t)) ]; then
+            echo "$2: dragging its frame's corner made it $((ar - al))x$((ab - at))"
+            return 1
+        fi
+    done
 }
 
 # walk DIR COMMAND...: the program that COMMAND starts, from its main menu to

@@ -20,6 +20,10 @@ program_only=0
 [ "${1:-}" = "--program" ] && program_only=1
 
 scripts/install-deps.sh windows
+# Times in what is built come from the last commit, as Debian's builders set
+# them: the program, its resources and the installer then depend on the
+# source alone.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 
 start=$(date +%s)
 if qt=$(scripts/windows-qt.sh); then
@@ -57,6 +61,30 @@ installer_built() {
     echo "$installer ($(du -k "$installer" | cut -f1) KiB): $(file -b "$installer")"
 }
 step "the installer, by CPack's NSIS generator with Debian's makensis" installer_built
+
+# What the installer packs is CPack's own install of the build.
+package=$build/_CPack_Packages/win64/NSIS/$(basename "${installer:-none}" .exe)
+step "the package carries every DLL its programs import that is not Windows' own" \
+    /usr/bin/python3 tests/check_windows_imports.py "$package" bin/Hirameki.exe
+
+# The same source in a folder of another name and length, built and packed
+# again: the same installer, byte for byte.
+installer_again() {
+    local again=$build/again/source-in-another-folder
+    rm -rf "$build/again" && mkdir -p "$again"
+    git ls-files -z --cached --others --exclude-standard | tar --null -T - -c | tar -x -C "$again"
+    cmake -S "$again" -B "$again/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
+        -DHIRAMEKI_TESTS=OFF -DHIRAMEKI_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$build/again.log" 2>&1 &&
+        cmake --build "$again/build" --target hirameki >>"$build/again.log" 2>&1 &&
+        (cd "$again/build" && cpack -G NSIS >>"$build/again.log" 2>&1) || { tail -n 20 "$build/again.log"; return 1; }
+    local second
+    second=$(ls "$again/build"/hirameki-*-win64.exe)
+    echo "$(stat -c %s "$installer") and $(stat -c %s "$second") bytes"
+    cmp "$installer" "$second"
+}
+step "the installer built again from a copy of the source in another folder is the same" installer_again
 
 if [ $program_only -eq 0 ]; then
     pick_tests() { "$wine" "$build/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r'; }
