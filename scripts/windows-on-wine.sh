@@ -51,18 +51,24 @@ wait_window() {
     return 1
 }
 
-# drag_corner TITLE: drags the bottom right corner of the window manager's
-# frame around the window of that title 60 pixels out, as a user would to
-# make it larger.
+# x_size ID: the width and height of an X window.
+x_size() { xwininfo -id "$1" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' '; }
+
+# drag_corner ID: drags the bottom right corner of the window manager's frame
+# around that X window 60 pixels out, as a user would to make it larger.
 drag_corner() {
-    local id WINDOW X Y WIDTH HEIGHT SCREEN extents right bottom x y
-    id=$(xdotool search --onlyvisible --name "^$1\$" | head -n 1)
-    eval "$(xdotool getwindowgeometry --shell "$id")"
+    local id=$1 info extents right bottom x y
+    info=$(xwininfo -id "$id")
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
     IFS=, read -r _ right _ bottom <<<"${extents:-0,0,0,0}"
-    x=$((X + WIDTH + right - 1)) y=$((Y + HEIGHT + bottom - 1))
-    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + 30)) $((y + 30)) mousemove $((x + 60)) $((y + 60)) \
-        mouseup 1
+    x=$(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") + $(sed -n 's/.*Width: *//p' <<<"$info") + right - 1))
+    y=$(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") + $(sed -n 's/.*Height: *//p' <<<"$info") + bottom - 1))
+    # At a hand's pace: the window manager takes a press and moves one by one.
+    xdotool mousemove "$x" "$y" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((x + 30)) $((y + 30)) sleep 0.2 \
+        mousemove $((x + 60)) $((y + 60)) sleep 0.2 mouseup 1
+    # A press on a frame that cannot be sized leaves no window active; make
+    # it the active one again, so that Windows tells of it.
+    xdotool windowactivate "$id" 2>/dev/null
 }
 
 # visit TITLE NAME DIR [box]: the window is there, active and, as Windows
@@ -107,13 +113,18 @@ visit() {
         printf '%s: a sizing border or a maximise box, or no minimise box: style 0x%08x\n' "$2" "$style"
         return 1
     fi
+    # Under Wine the window manager sizes the X window that holds the
+    # client area, and Windows' own rectangle may stay as it was: both must.
     # A size that changes does so within a second or so of the drag.
-    drag_corner "$1"
-    local al at ar ab
+    local id x_before al at ar ab
+    id=$(wait_window "$1")
+    x_before=$(x_size "$id")
+    drag_corner "$id"
+    wait_window "$1" >/dev/null || { echo "$2 is no longer the active window after the drag"; return 1; }
     for _ in 1 2 3 4 5; do
         read -r al at ar ab < <("$wine" "$build/window-facts.exe" | tr -d '\r' | sed -n 's/^rect=//p')
-        if [ $((ar - al)) -ne $((r - l)) ] || [ $((ab - at)) -ne $((b - t)) ]; then
-            echo "$2: dragging its frame's corner made it $((ar - al))x$((ab - at))"
+        if [ $((ar - al)) -ne $((r - l)) ] || [ $((ab - at)) -ne $((b - t)) ] || [ "$(x_size "$id")" != "$x_before" ]; then
+            echo "$2: dragging its frame's corner made it $((ar - al))x$((ab - at)), its client area $(x_size "$id")"
             return 1
         fi
     done

@@ -70,15 +70,15 @@ step "the package carries every DLL its programs import that is not Windows' own
 # The same source in a folder of another name and length, built and packed
 # again: the same installer, byte for byte.
 installer_again() {
-    local again=$build/again/source-in-another-folder
-    rm -rf "$build/again" && mkdir -p "$again"
+    local again=$PWD/$build/again/source-in-another-folder
+    rm -rf "${again%/*}" && mkdir -p "$again"
     git ls-files -z --cached --others --exclude-standard | tar --null -T - -c | tar -x -C "$again"
     cmake -S "$again" -B "$again/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
-        -DHIRAMEKI_TESTS=OFF -DHIRAMEKI_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$build/again.log" 2>&1 &&
-        cmake --build "$again/build" --target hirameki >>"$build/again.log" 2>&1 &&
-        (cd "$again/build" && cpack -G NSIS >>"$build/again.log" 2>&1) || { tail -n 20 "$build/again.log"; return 1; }
+        -DHIRAMEKI_TESTS=OFF -DHIRAMEKI_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >"$again.log" 2>&1 &&
+        cmake --build "$again/build" --target hirameki >>"$again.log" 2>&1 &&
+        (cd "$again/build" && cpack -G NSIS >>"$again.log" 2>&1) || { tail -n 20 "$again.log"; return 1; }
     local second
     second=$(ls "$again/build"/hirameki-*-win64.exe)
     echo "$(stat -c %s "$installer") and $(stat -c %s "$second") bytes"
