@@ -42,6 +42,12 @@ logged "configure" "$build/configure.log" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/scripts/mingw64.cmake" \
     -DHIRAMEKI_GTEST_SOURCE=/usr/src/googletest -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 [ $failed -eq 0 ] || exit 1
+# What a build made under another SOURCE_DATE_EPOCH does not rebuild (the
+# resources rcc packed) keeps that time: a new commit builds afresh.
+if [ "$(cat "$build/source-date-epoch" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+    cmake --build "$build" --target clean >/dev/null
+    echo "$SOURCE_DATE_EPOCH" >"$build/source-date-epoch"
+fi
 targets=()
 [ $program_only -eq 1 ] && targets=(--target hirameki --target window-facts)
 logged "build${targets[*]:+ (Hirameki.exe)}" "$build/build.log" cmake --build "$build" "${targets[@]}"
