@@ -30,6 +30,15 @@ echo "found window $window: $(wmctrl -lx | grep "^$window")"
 frame=$(bash "$(dirname "$0")/x_frame_centred.sh" "$window") || fail "the main menu is not centred: $frame"
 echo "main menu: $frame"
 
+# Its frame offers minimise and close, not maximise (Motif hints), and its
+# size is fixed (the same minimum and maximum size).
+read -r flags functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+[ $((functions & 0x38)) -eq $((0x28)) ] && [ $((decorations & 0x60)) -eq $((0x20)) ] ||
+    fail "the main menu's frame offers maximise or lacks minimise or close (functions $functions, decorations $decorations)"
+sizes=$(xprop -id "$window" WM_NORMAL_HINTS | sed -n 's/.*program specified \(minimum\|maximum\) size: //p' | sort -u)
+[ -n "$sizes" ] && [ "$(wc -l <<<"$sizes")" -eq 1 ] || fail "the main menu's size is not fixed: $sizes"
+echo "main menu: fixed at $sizes, minimise and close but no maximise"
+
 # The exit question by the keyboard (Tab to 終了, Return): it asks the window
 # manager for neither minimise nor maximise (Motif hints, which most window
 # managers follow; openbox keeps its minimise button regardless), and Esc
