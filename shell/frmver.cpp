@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -52,6 +53,9 @@ void frmVer::Bind()
     // Its face was fitted with room for ink above the first line (a few
     // faces reach above their ascent): that room is taken here.
     KeepInkInside(Label1);
+    // Read and brailled without the run of spaces that only breaks its line.
+    Label1->setAccessibleName(
+        QString::fromUtf8(kVersionTitle).replace(QRegularExpression(QStringLiteral(" {2,}")), QString()));
     ColourLabels();
     // The desktop's colours may change while the window is open.
     window()->installEventFilter(this);

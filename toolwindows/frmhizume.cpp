@@ -6,12 +6,23 @@
 #include "messagebox.h"
 #include "windowid.h"
 
+#include <QApplication>
+
 namespace hirameki {
 
 frmHizume::frmHizume(FormHost& host) : Form(host, kDesign) {}
 
 void frmHizume::Bind()
 {
+    announcer = new Announcer(window());
+    // The list tells neither its new value nor, as it takes the focus, the
+    // one chosen (Qt 6.4 gives it no selection a screen reader could read).
+    // (Held by the list, the connections go with it when the window unloads.)
+    connect(cmbHorse, &QComboBox::currentIndexChanged, this, [this] { SayFieldSize(); });
+    connect(qApp, &QApplication::focusChanged, cmbHorse, [this](QWidget*, QWidget* now) {
+        if (now == cmbHorse)
+            SayFieldSize();
+    });
     // The dashes stand at the boxes' mid-height whatever face draws them.
     for (QLabel* dash : {lblHifun1.data(), lblHifun2.data()})
         PlaceInkMiddle(dash, txt1->y() + txt1->height() / 2.0 - dash->y());
@@ -56,8 +67,19 @@ void frmHizume::btnChoice_Click()
     const auto runners =
         PickHorses(fieldSize, opt3ren->isChecked() ? HorseBet::Sanrentan : HorseBet::Umatan);
     QLineEdit* boxes[] = {txt1, txt2, txt3};
-    for (std::size_t k = 0; k < runners.size(); ++k)
-        boxes[k]->setText(QString::fromStdString(RunnerText(runners[k])));
+    QStringList said;
+    for (std::size_t k = 0; k < runners.size(); ++k) {
+        const QString runner = QString::fromStdString(RunnerText(runners[k]));
+        boxes[k]->setText(runner);
+        said << QString::fromUtf8("%1着 %2番").arg(k + 1).arg(runner);
+    }
+    announcer->Say(said.join(QString::fromUtf8("、")));
+}
+
+void frmHizume::SayFieldSize()
+{
+    if (cmbHorse->currentIndex() >= 0)
+        announcer->Say(cmbHorse->currentText() + QString::fromUtf8("頭立て"));
 }
 
 }  // namespace hirameki

@@ -1,6 +1,7 @@
 // ひづめっこ: horse-race picks of 馬単 or 三連単 for a field of 5 to 18.
 #pragma once
 
+#include "announcer.h"
 #include "form.h"
 #include "windowid.h"
 
@@ -39,6 +40,10 @@ private:
     void opt3ren_Click();
     void optUmatan_Click();
     void btnChoice_Click();
+    void SayFieldSize();
+
+    // Says each new pick and field size to a screen reader.
+    QPointer<Announcer> announcer;
 };
 
 }  // namespace hirameki

@@ -8,6 +8,11 @@ namespace hirameki {
 
 frmKazoe::frmKazoe(FormHost& host) : Form(host, kDesign) {}
 
+void frmKazoe::Bind()
+{
+    announcer = new Announcer(window());
+}
+
 void frmKazoe::Load()
 {
     CentreOnScreen(window());
@@ -40,6 +45,12 @@ void frmKazoe::btnChoice_Click()
     PickNumbers(kind, [&boxes](int position, float digit) {
         boxes[position - 1]->setText(QString::fromStdString(DigitText(digit)));
     });
+    // Digit by digit, from the left: 3、0、7, never "three hundred and seven".
+    QStringList said;
+    for (QLineEdit* box : boxes)
+        if (box->isVisibleTo(window()))
+            said << box->text();
+    announcer->Say(said.join(QString::fromUtf8("、")));
 }
 
 }  // namespace hirameki

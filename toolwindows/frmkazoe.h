@@ -1,6 +1,7 @@
 // かぞえっこ: ﾅﾝﾊﾞｰｽﾞ3 or ﾅﾝﾊﾞｰｽﾞ4 digits in the order drawn.
 #pragma once
 
+#include "announcer.h"
 #include "form.h"
 #include "windowid.h"
 
@@ -29,6 +30,7 @@ public:
     explicit frmKazoe(FormHost& host);
 
 protected:
+    void Bind() override;
     void Load() override;
 
 private:
@@ -36,6 +38,9 @@ private:
     void opt4_Click();
     void btnChoice_Click();
     void EmptyBoxes();
+
+    // Says each new pick to a screen reader.
+    QPointer<Announcer> announcer;
 };
 
 }  // namespace hirameki

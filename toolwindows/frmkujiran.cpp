@@ -9,6 +9,11 @@ namespace hirameki {
 
 frmKujiran::frmKujiran(FormHost& host) : Form(host, kDesign) {}
 
+void frmKujiran::Bind()
+{
+    announcer = new Announcer(window());
+}
+
 void frmKujiran::Load()
 {
     CentreOnScreen(window());
@@ -43,6 +48,11 @@ void frmKujiran::btnChoice_Click()
         firstFive[k]->setText(TokenString(tokens.at(k)));
     if (optSix->isChecked())
         txt6->setText(TokenString(tokens.at(5)));
+    // Plain numbers: a voice reads "07" as "zero seven".
+    QStringList said;
+    for (const auto& token : tokens)
+        said << QString::number(TokenString(token).toInt());
+    announcer->Say(said.join(QString::fromUtf8("、")));
 }
 
 }  // namespace hirameki

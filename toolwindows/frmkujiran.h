@@ -1,6 +1,7 @@
 // くじらん: ロト6 or ミニロト picks as ascending two-digit tokens.
 #pragma once
 
+#include "announcer.h"
 #include "form.h"
 #include "windowid.h"
 
@@ -32,6 +33,7 @@ public:
     explicit frmKujiran(FormHost& host);
 
 protected:
+    void Bind() override;
     void Load() override;
 
 private:
@@ -39,6 +41,9 @@ private:
     void optMini_Click();
     void btnChoice_Click();
     void EmptyBoxes();
+
+    // Says each new pick to a screen reader.
+    QPointer<Announcer> announcer;
 };
 
 }  // namespace hirameki
