@@ -197,8 +197,8 @@ fi
 key space
 once "the next pick, the focus still on 選択！" '1着 [1-6]番、2着 [1-6]番\.'
 since_mark | grep -q 'push button' && fail "orca named a button again: the focus moved: $(since_mark | tr '\n' '|')"
-# Another window comes to the front and goes: orca names 選択！ again, and
-# no pick is said again.
+# Another window comes to the front and goes, and the window is minimised
+# and brought back: no pick is said again.
 xmessage -title other other &
 other=$!
 timeout 10 xdotool search --sync --name '^other$' windowactivate --sync >/dev/null 2>&1 ||
@@ -206,8 +206,16 @@ timeout 10 xdotool search --sync --name '^other$' windowactivate --sync >/dev/nu
 marks
 kill "$other"
 wait "$other" 2>/dev/null
-xdotool windowactivate "$window" 2>/dev/null
-said '選択！ push button\.' >/dev/null || fail "orca did not come back to 選択！: $(since_mark | tr '\n' '|')"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool windowminimize --sync "$window" 2>/dev/null
+xdotool windowactivate --sync "$window" 2>/dev/null
+# orca has taken the window's coming back (whether it names 選択！ again
+# depends on whether it had seen the focus go), and a moment more.
+for _ in $(seq 50); do
+    tail -n +$((logmark + 1)) "$log" | grep -q 'OBJECT EVENT: window:activate' && break
+    sleep 0.1
+done
+tail -n +$((logmark + 1)) "$log" | grep -q 'OBJECT EVENT: window:activate' || fail "orca did not see ひづめっこ come back"
 sleep 1
 if [ -z "$(notified)" ]; then
     pass "after another window and back, the pick is not said again"

@@ -11,6 +11,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -119,6 +124,106 @@ enum class Select { Mouse, Keyboard, AssistiveToggle };
     return &form;
 }
 
+// What a screen reader is told through the windows' announcers: each
+// showing and hiding, with the role and name the announcer had at that
+// moment, and on Windows each value change with a text (for which Qt's UI
+// Automation is woken as a client's first request wakes it).
+class Announcements final : public QObject {
+public:
+    struct Event {
+        QEvent::Type type;  // Show, Hide, or None for a value change
+        QAccessible::Role role;
+        QString text;
+        friend bool operator==(const Event&, const Event&) = default;
+    };
+
+    Announcements()
+    {
+        qApp->installEventFilter(this);
+#ifdef Q_OS_WIN
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                SendMessageW(reinterpret_cast<HWND>(w->winId()), WM_GETOBJECT, 0, static_cast<LPARAM>(-25));
+        current_ = this;
+        previous_ = QAccessible::installUpdateHandler(&RecordValue);
+#endif
+    }
+    ~Announcements() override
+    {
+#ifdef Q_OS_WIN
+        QAccessible::installUpdateHandler(previous_);
+        current_ = nullptr;
+#endif
+    }
+
+    std::vector<Event> events;
+
+    // What was said, as the platform's route tells it.
+    QStringList Said() const
+    {
+        QStringList said;
+        for (const Event& e : events)
+#ifdef Q_OS_WIN
+            if (e.type == QEvent::None)
+#else
+            if (e.type == QEvent::Show)
+#endif
+                said << e.text;
+        return said;
+    }
+
+    // The events that saying TEXT once gives.
+    static std::vector<Event> SaidOnce(const QString& text)
+    {
+        std::vector<Event> once{{QEvent::Show, QAccessible::Notification, text},
+                                {QEvent::Hide, QAccessible::Notification, text}};
+#ifdef Q_OS_WIN
+        once.push_back({QEvent::None, QAccessible::Notification, text});
+#endif
+        return once;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->inherits("hirameki::Announcer"))
+            Record(event->type(), watched, {});
+        return false;
+    }
+
+private:
+    void Record(QEvent::Type type, QObject* announcer, const QString& value)
+    {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(announcer);
+        events.push_back({type, a ? a->role() : QAccessible::NoRole,
+                          type == QEvent::None ? value : a ? a->text(QAccessible::Name) : QString()});
+    }
+
+#ifdef Q_OS_WIN
+    static void RecordValue(QAccessibleEvent* event)
+    {
+        if (current_ && event->type() == QAccessible::ValueChanged && event->object()
+            && event->object()->inherits("hirameki::Announcer"))
+            current_->Record(QEvent::None, event->object(),
+                             static_cast<QAccessibleValueChangeEvent*>(event)->value().toString());
+    }
+    static inline Announcements* current_ = nullptr;
+    QAccessible::UpdateHandler previous_ = nullptr;
+#endif
+};
+
+// The window's pixels with the result boxes painted over.
+QImage OutsideTheBoxes(const Form& form)
+{
+    QImage image = form.window()->grab().toImage();
+    QPainter painter(&image);  // in the window's own coordinates, whatever its scale
+    for (const QString& box : BoxesOf(form.id())) {
+        QWidget* w = Find(form, box);
+        painter.fillRect(QRect(w->mapTo(form.window(), QPoint()), w->size()), Qt::magenta);
+    }
+    painter.end();
+    return image;
+}
 
 }  // namespace
 
@@ -137,6 +242,9 @@ private slots:
     void knownDrawsShowExactTexts_data();
     void knownDrawsShowExactTexts();
     void numbersWritesEachDigitAsItIsDrawn();
+    void pickIsSaidOnce_data();
+    void pickIsSaidOnce();
+    void fieldSizeIsSaid();
     void missingFieldSize();
     void oldPickStaysAfterChangingFieldSize();
     void fieldSizeListTakesNoTyping();
@@ -329,6 +437,7 @@ void ToolWindowsTest::knownDrawsShowExactTexts_data()
     QTest::addColumn<int>("fieldSize");
     QTest::addColumn<QVector<float>>("draws");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("said");  // to a screen reader
     auto numbers = [](const std::vector<int>& ns, int bound) {
         QVector<float> v;
         for (int n : ns)
@@ -336,19 +445,25 @@ void ToolWindowsTest::knownDrawsShowExactTexts_data()
         return v;
     };
     QTest::newRow("三連単 18 with redraws") << WindowId::frmHizume << "opt3ren" << 18
-                                         << numbers({18, 18, 1, 1, 18, 9}, 18) << QStringList{u"18"_s, u"1"_s, u"9"_s};
+                                         << numbers({18, 18, 1, 1, 18, 9}, 18) << QStringList{u"18"_s, u"1"_s, u"9"_s}
+                                         << u"1着 18番、2着 1番、3着 9番"_s;
     QTest::newRow("馬単 leaves txt3 empty") << WindowId::frmHizume << "optUmatan" << 7
-                                        << numbers({7, 7, 3}, 7) << QStringList{u"7"_s, u"3"_s, u""_s};
+                                        << numbers({7, 7, 3}, 7) << QStringList{u"7"_s, u"3"_s, u""_s}
+                                        << u"1着 7番、2着 3番"_s;
     QTest::newRow("ロト6 sorted tokens") << WindowId::frmKujiran << "optSix" << 0
                                      << numbers({40, 7, 23, 1, 31, 15}, 43)
-                                     << QStringList{u"01"_s, u"07"_s, u"15"_s, u"23"_s, u"31"_s, u"40"_s};
+                                     << QStringList{u"01"_s, u"07"_s, u"15"_s, u"23"_s, u"31"_s, u"40"_s}
+                                     << u"1、7、15、23、31、40"_s;
     QTest::newRow("ミニロト txt6 stays empty") << WindowId::frmKujiran << "optMini" << 0
                                          << numbers({5, 5, 5, 17, 2, 30, 11}, 31)
-                                         << QStringList{u"02"_s, u"05"_s, u"11"_s, u"17"_s, u"30"_s, u""_s};
+                                         << QStringList{u"02"_s, u"05"_s, u"11"_s, u"17"_s, u"30"_s, u""_s}
+                                         << u"2、5、11、17、30"_s;
     QTest::newRow("ﾅﾝﾊﾞｰｽﾞ4 not sorted") << WindowId::frmKazoe << "opt4" << 0
-                                        << QVector<float>{0.91f, 0.15f, 0.5f, 0.3f} << QStringList{u"9"_s, u"1"_s, u"5"_s, u"3"_s};
+                                        << QVector<float>{0.91f, 0.15f, 0.5f, 0.3f} << QStringList{u"9"_s, u"1"_s, u"5"_s, u"3"_s}
+                                        << u"9、1、5、3"_s;
     QTest::newRow("ﾅﾝﾊﾞｰｽﾞ3 repeats stay") << WindowId::frmKazoe << "opt3" << 0
-                                         << QVector<float>{0.71f, 0.75f, 0.79f} << QStringList{u"7"_s, u"7"_s, u"7"_s, u""_s};
+                                         << QVector<float>{0.71f, 0.75f, 0.79f} << QStringList{u"7"_s, u"7"_s, u"7"_s, u""_s}
+                                         << u"7、7、7"_s;
 }
 
 void ToolWindowsTest::knownDrawsShowExactTexts()
@@ -358,15 +473,85 @@ void ToolWindowsTest::knownDrawsShowExactTexts()
     QFETCH(int, fieldSize);
     QFETCH(QVector<float>, draws);
     QFETCH(QStringList, texts);
+    QFETCH(QString, said);
     Harness h;
     Form* opened = OpenWith(h, window, option, fieldSize);
     QVERIFY(opened);
     Form& form = *opened;
+    Harness::Settle();
     FixedDraws fixed(std::vector<float>(draws.begin(), draws.end()));
     ScopedProgramDraws preset(fixed);
+    Announcements heard;
     Press(form);
     QCOMPARE(Texts(form, BoxesOf(window)), texts);
     QCOMPARE(fixed.taken(), size_t(draws.size()));
+    Harness::Settle();
+    QCOMPARE(heard.Said(), QStringList{said});
+}
+
+void ToolWindowsTest::pickIsSaidOnce_data()
+{
+    test::AddToolWindowRows();
+}
+
+void ToolWindowsTest::pickIsSaidOnce()
+{
+    // The pick is told as a notification that comes up and goes at once,
+    // after the press: the focus stays on 選択！, nothing but the boxes
+    // changes on the screen, and showing the window again says nothing.
+    QFETCH(WindowId, window);
+    Harness h;
+    Form& form = h.Open(window);
+    test::FillIn(form, 1);
+    Harness::Settle();
+    auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
+    choice->setFocus();
+    const QImage before = OutsideTheBoxes(form);
+    Announcements heard;
+    Press(form);
+    QVERIFY2(heard.events.empty(), "said before the press was over");
+    Harness::Settle();
+    QCOMPARE(heard.Said().size(), 1);
+    QCOMPARE(heard.events, Announcements::SaidOnce(heard.Said().front()));
+    QCOMPARE(form.window()->focusWidget(), choice);
+    QVERIFY(OutsideTheBoxes(form) == before);
+    form.window()->hide();
+    form.window()->show();
+    Harness::Settle();
+    QCOMPARE(heard.Said().size(), 1);
+}
+
+void ToolWindowsTest::fieldSizeIsSaid()
+{
+    // Each field size as it is chosen, and the one chosen as the list takes
+    // the focus, after the focus itself is told; nothing while the window
+    // opens and fills the list.
+    Harness h;
+    Announcements opening;
+    Form& form = h.Open(WindowId::frmHizume);
+    Harness::Settle();
+    QCOMPARE(opening.Said(), QStringList());
+    auto* cmb = FieldSize(form);
+    {
+        Announcements heard;
+        cmb->setCurrentIndex(1);
+        Harness::Settle();
+        QCOMPARE(heard.events, Announcements::SaidOnce(u"6頭立て"_s));
+        cmb->setCurrentIndex(13);
+        Harness::Settle();
+        QCOMPARE(heard.Said(), (QStringList{u"6頭立て"_s, u"18頭立て"_s}));
+    }
+    if (!QTest::qWaitForWindowActive(form.window()))
+        QSKIP("the focus moves only in the active window, which this platform does not give tests");
+    Find<QPushButton>(form, u"btnChoice"_s)->setFocus(Qt::TabFocusReason);
+    Harness::Settle();
+    Announcements heard;
+    cmb->setFocus(Qt::BacktabFocusReason);
+    // Qt tells the focus within setFocus(); the size comes after it.
+    QVERIFY2(heard.events.empty(), "the size was told before the list's focus");
+    Harness::Settle();
+    QCOMPARE(cmb->hasFocus(), true);
+    QCOMPARE(heard.Said(), QStringList{u"18頭立て"_s});
 }
 
 void ToolWindowsTest::numbersWritesEachDigitAsItIsDrawn()

@@ -3,6 +3,7 @@
 #include "gui_harness.h"
 #include "palettes.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -43,8 +44,12 @@ void VersionTest::titleText()
 {
     Harness h;
     Form& ver = h.Open(WindowId::frmVer);
-    const QString title = test::Find<QLabel>(ver, u"Label1"_s)->text();
-    QCOMPARE(title, QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + QString(42, u' ') + u"for Windows"_s);
+    auto* label = test::Find<QLabel>(ver, u"Label1"_s);
+    QCOMPARE(label->text(), QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + QString(42, u' ') + u"for Windows"_s);
+    // A screen reader reads it, and a braille display shows it, without the
+    // run of spaces that only breaks the line.
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+             QString::fromUtf8("ひらめきトリオ") + QChar(0x3000) + u"for Windows"_s);
 }
 
 void VersionTest::titleFontFallsBackToAProportionalJapaneseItalic()
