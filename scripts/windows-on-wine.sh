@@ -4,7 +4,8 @@
 # --wm): the window tests with Qt's Windows platform at 100 % and the scaled
 # ones again at 125, 150 and 200 %; the real Hirameki.exe at each of those
 # scales, every window reached by keyboard, centred and photographed into
-# build/windows/screens/, and ended by 終了 → OK; then the installer, silently
+# build/windows/screens/, and ended by 終了 → OK; the real Hirameki.exe with
+# UI Automation awake through a field size and a pick; then the installer, silently
 # into a fresh prefix, what it installs and registers, the installed program
 # started from its Start-menu entry, and the uninstaller.
 #
@@ -190,6 +191,34 @@ for dpi in 96 120 144 192; do
         walk "$shots/${percent[$dpi]}" "$wine" "$build/Hirameki.exe"
 done
 set_scale 96
+"$wineserver" -k 2>/dev/null || true
+
+# UI Automation woken in the real program as a screen reader's first request
+# wakes it (the program answers with its root provider): a field size chosen
+# and 選択！ pressed with it awake, and the program runs on to 終了 → OK. Qt
+# then asks UI Automation, for each change, whether a client listens; Wine 8
+# says none does, so the notification itself is raised only on Windows.
+told_to_ui_automation() {
+    local pid rc asked trace=$build/ui-automation.log
+    WINEDEBUG=-all,+uiautomation "$wine" "$build/Hirameki.exe" >/dev/null 2>"$trace" &
+    pid=$!
+    if ! { wait_window ひらめきトリオ >/dev/null && xdotool key space && wait_window ひづめっこ >/dev/null &&
+        "$wine" "$build/window-facts.exe" --ui-automation | tr -d '\r' | grep -x 'ui-automation=answered' &&
+        xdotool key Down && xdotool key alt Down Down Return && wait_window くじらん >/dev/null &&
+        xdotool key Tab space && xdotool key alt Down Up Return && wait_window ひらめきトリオ >/dev/null &&
+        xdotool key Return; }; then
+        "$wineserver" -k
+        return 1
+    fi
+    timeout 10 tail --pid="$pid" -f /dev/null
+    wait "$pid"
+    rc=$?
+    asked=$(grep -c 'UiaClientsAreListening' "$trace")
+    echo "Qt asked UI Automation $asked times whether a client listens; ended with status $rc; Wine's trace in $trace"
+    [ "$rc" -eq 0 ] && [ "$asked" -gt 0 ] && grep -q 'UiaReturnRawElementProvider' "$trace"
+}
+step "Hirameki.exe with UI Automation awake: a field size and a pick, 終了 → OK, status 0" \
+    told_to_ui_automation
 "$wineserver" -k 2>/dev/null || true
 
 # --- the installer, in a prefix of its own ------------------------------------
