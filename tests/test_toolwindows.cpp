@@ -148,13 +148,13 @@ public:
         previous_ = QAccessible::installUpdateHandler(&RecordValue);
 #endif
     }
+#ifdef Q_OS_WIN
     ~Announcements() override
     {
-#ifdef Q_OS_WIN
         QAccessible::installUpdateHandler(previous_);
         current_ = nullptr;
-#endif
     }
+#endif
 
     std::vector<Event> events;
 
