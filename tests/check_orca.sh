@@ -83,6 +83,9 @@ pid=$!
 pids+=($pid)
 said 'ひづめっこ push button\.' 100 >/dev/null || { echo "FAIL: orca said nothing of the main menu: $(spoken | tr '\n' '|')"; exit 1; }
 
+# expect PATTERN WHAT: a step on the way; fails saying WHAT did not happen
+# when orca has not said a matching line since the last key.
+expect() { said "$1" >/dev/null || fail "$2: $(since_mark | tr '\n' '|')"; }
 heard() {  # WHAT PATTERN: pass when orca said a matching line since the last key
     local line
     if line=$(said "$2"); then pass "$1: \"$line\""; else running "$1"; fail "$1 not heard; orca said: $(since_mark | tr '\n' '|')"; fi
@@ -90,11 +93,11 @@ heard() {  # WHAT PATTERN: pass when orca said a matching line since the last ke
 
 # The version window's texts as it opens (ヘルプ, バージョン情報), and back.
 alt
-said '.*メニュー.*' >/dev/null || fail "Alt did not reach the menu bar: $(since_mark | tr '\n' '|')"
+expect '.*メニュー.*' "Alt did not reach the menu bar"
 key Right
-said '.*ヘルプ.*' >/dev/null || fail "Right did not reach ヘルプ: $(since_mark | tr '\n' '|')"
+expect '.*ヘルプ.*' "Right did not reach ヘルプ"
 key Down
-said '.*バージョン情報.*' >/dev/null || fail "Down did not open ヘルプ: $(since_mark | tr '\n' '|')"
+expect '.*バージョン情報.*' "Down did not open ヘルプ"
 key Return
 heard "the version window's title" 'バージョン情報 dialog.*'
 # The title without the run of spaces that only breaks its line: said, and
@@ -108,7 +111,7 @@ fi
 heard "the credit" '.*Presented by kumogiri.*'
 heard "the version" 'Ver 0\.0\.1\.'
 key Return
-said 'ひづめっこ push button\.' >/dev/null || fail "ふ～ん did not lead back to the main menu: $(since_mark | tr '\n' '|')"
+expect 'ひづめっこ push button\.' "ふ～ん did not lead back to the main menu"
 
 # ひづめっこ: the field size list by its label, the options by their group's.
 key Return
@@ -117,9 +120,9 @@ key Tab
 heard "三連単 with its group 種類は？" '種類は？'
 # The group's name also where Tab lands once the other option is chosen.
 key Right
-said '馬単\.' >/dev/null || fail "Right did not choose 馬単: $(since_mark | tr '\n' '|')"
+expect '馬単\.' "Right did not choose 馬単"
 key shift+Tab
-said '何頭立て？ combo box.*' >/dev/null || fail "Shift+Tab did not go back to the field size: $(since_mark | tr '\n' '|')"
+expect '何頭立て？ combo box.*' "Shift+Tab did not go back to the field size"
 key Tab
 heard "馬単 with its group 種類は？" '種類は？'
 # 選択！ with no field size: the message, read as an alert.
@@ -162,9 +165,9 @@ key Down
 once "the field size chosen again" '6頭立て\.'
 # The size chosen, as the list takes the focus: after orca has named the list.
 key Tab
-said '種類は？' >/dev/null || fail "Tab did not go on to the options: $(since_mark | tr '\n' '|')"
+expect '種類は？' "Tab did not go on to the options"
 key shift+Tab
-said '何頭立て？ combo box.*' >/dev/null || fail "Shift+Tab did not go back to the list: $(since_mark | tr '\n' '|')"
+expect '何頭立て？ combo box.*' "Shift+Tab did not go back to the list"
 once "the chosen size as the list takes the focus" '6頭立て\.'
 since_mark | grep -A1000 -m1 '何頭立て？ combo box' | grep -q '^notification ' ||
     fail "the size was said before orca named the list: $(since_mark | tr '\n' '|')"
@@ -225,28 +228,28 @@ fi
 
 # くじらん through the menu bar: its options by their group 種類：.
 alt
-said '.*メニュー.*' >/dev/null || fail "Alt did not reach the menu bar: $(since_mark | tr '\n' '|')"
+expect '.*メニュー.*' "Alt did not reach the menu bar"
 key Down
-said '.*くじらん.*' >/dev/null || fail "Down did not open メニュー on くじらん: $(since_mark | tr '\n' '|')"
+expect '.*くじらん.*' "Down did not open メニュー on くじらん"
 key Return
 heard "くじらん's ロト6 with its group 種類：" '.*種類：.*'
 key Tab
-said '選択！ push button\.' >/dev/null || fail "Tab did not reach 選択！ on くじらん: $(since_mark | tr '\n' '|')"
+expect '選択！ push button\.' "Tab did not reach 選択！ on くじらん"
 key space
 once "くじらん's pick: six numbers without leading zeros" '([1-9]|[1-3][0-9]|4[0-3])(、([1-9]|[1-3][0-9]|4[0-3])){5}\.'
 sed 's/、/\n/g' <<<"$told" | sort -n -c -u 2>/dev/null || fail "くじらん's numbers do not ascend: \"$told\""
 
 # かぞえっこ: four digits, digit by digit.
 alt
-said '.*メニュー.*' >/dev/null || fail "Alt did not reach the menu bar: $(since_mark | tr '\n' '|')"
+expect '.*メニュー.*' "Alt did not reach the menu bar"
 key Down
-said '.*ひづめっこ.*' >/dev/null || fail "Down did not open メニュー on かぞえっこ: $(since_mark | tr '\n' '|')"
+expect '.*ひづめっこ.*' "Down did not open メニュー on かぞえっこ"
 key Down
-said '.*かぞえっこ.*' >/dev/null || fail "Down did not reach かぞえっこ: $(since_mark | tr '\n' '|')"
+expect '.*かぞえっこ.*' "Down did not reach かぞえっこ"
 key Return
-said '.*ﾅﾝﾊﾞｰｽﾞ4.*' >/dev/null || fail "かぞえっこ did not open on ﾅﾝﾊﾞｰｽﾞ4: $(since_mark | tr '\n' '|')"
+expect '.*ﾅﾝﾊﾞｰｽﾞ4.*' "かぞえっこ did not open on ﾅﾝﾊﾞｰｽﾞ4"
 key Tab
-said '選択！ push button\.' >/dev/null || fail "Tab did not reach 選択！ on かぞえっこ: $(since_mark | tr '\n' '|')"
+expect '選択！ push button\.' "Tab did not reach 選択！ on かぞえっこ"
 key space
 once "かぞえっこ's pick: four digits" '[0-9](、[0-9]){3}\.'
 
