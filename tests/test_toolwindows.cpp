@@ -541,10 +541,11 @@ void ToolWindowsTest::fieldSizeIsSaid()
         Harness::Settle();
         QCOMPARE(heard.Said(), (QStringList{u"6頭立て"_s, u"18頭立て"_s}));
     }
-    if (!QTest::qWaitForWindowActive(form.window()))
-        QSKIP("the focus moves only in the active window, which this platform does not give tests");
-    Find<QPushButton>(form, u"btnChoice"_s)->setFocus(Qt::TabFocusReason);
+    auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
+    choice->setFocus(Qt::TabFocusReason);
     Harness::Settle();
+    if (!QTest::qWaitForWindowActive(form.window()) || !choice->hasFocus())
+        QSKIP("the focus moves only in the active window, which this platform does not give tests");
     Announcements heard;
     cmb->setFocus(Qt::BacktabFocusReason);
     // Qt tells the focus within setFocus(); the size comes after it.
