@@ -183,9 +183,8 @@ window=$(xdotool search --onlyvisible --name '^ひづめっこ$' | head -n 1)
 import -window "$window" "$work/before.png"
 key space
 once "ひづめっこ's pick" '1着 [1-6]番、2着 [1-6]番\.'
-first=$(sed -n 's/^1着 \([0-9]*\)番、2着 \([0-9]*\)番$/\1 \2/p' <<<"$told")
-read -r a b <<<"$first"
-[ -n "$a" ] && [ "$a" != "$b" ] || fail "the runners are not two different ones: \"$told\""
+read -r winner second < <(sed -n 's/^1着 \([0-9]*\)番、2着 \([0-9]*\)番$/\1 \2/p' <<<"$told")
+[ -n "${winner:-}" ] && [ "$winner" != "${second:-}" ] || fail "the runners are not two different ones: \"$told\""
 import -window "$window" "$work/after.png"
 # What changed on the screen: no more than the row of boxes (at 96 dpi, 18
 # pixels high and 153 wide from the first box's left edge, 24 pixels in).
