@@ -11,9 +11,11 @@ set -uo pipefail
 # orca will not start while another orca runs anywhere on the machine, and
 # its --replace would end that one: here it runs in a process namespace of
 # its own, where it sees only this check's processes (which all end with it).
+# (Where it may not make one, as an unprivileged user or in a container
+# without the right, it makes a user namespace first.)
 if [ -z "${HIRAMEKI_ORCA_NAMESPACE:-}" ]; then
     namespace=(unshare --pid --fork --kill-child --mount-proc)
-    [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --pid --fork --kill-child --mount-proc)
+    "${namespace[@]}" true 2>/dev/null || namespace=(unshare --user --map-root-user "${namespace[@]:1}")
     "${namespace[@]}" true 2>/dev/null || { echo "FAIL: no process namespace for orca: ${namespace[*]} failed"; exit 1; }
     HIRAMEKI_ORCA_NAMESPACE=1 exec "${namespace[@]}" bash "$0" "$@"
 fi
