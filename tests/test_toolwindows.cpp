@@ -186,7 +186,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->inherits("hirameki::Announcer"))
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            && watched->inherits("hirameki::Announcer"))
             Record(event->type(), watched, {});
         return false;
     }
