@@ -507,9 +507,12 @@ void ToolWindowsTest::pickIsSaidOnce()
     Harness::Settle();
     auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     choice->setFocus();
+    // The window as it stands once it is active and its focus drawn.
+    (void)QTest::qWaitForWindowActive(form.window());
+    Harness::Settle();
     const QImage before = OutsideTheBoxes(form);
     Announcements heard;
-    Press(form);
+    choice->click();  // not the mouse: a pointer over the button draws it lit
     QVERIFY2(heard.events.empty(), "said before the press was over");
     Harness::Settle();
     QCOMPARE(heard.Said().size(), 1);
