@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QGlyphRun>
 #include <QLabel>
@@ -125,20 +126,25 @@ bool Fits(const QFont& font, const CaptionRoom& room)
     const qsizetype breakAt = room.breakBefore.isEmpty() ? -1 : room.text.lastIndexOf(room.breakBefore);
     bool broken = breakAt < 0;
     bool fits = true;
+    // A label draws its lines the face's leading apart (some faces have
+    // more than a pixel of it), each line's top on a whole pixel.
+    const qreal leading = QFontMetricsF(font).leading();
     qreal top = 0, bottom = 0;
     int above = 0;
     int lines = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
         line.setLineWidth(room.width);
+        if (lines > 0)
+            top = qCeil(top + leading);
         line.setPosition({0, top});
-        // Lines stack by their height, which comes from the faces their
-        // glyphs are drawn in; what must stay inside is their ink.
+        // A line is as tall as the faces its glyphs are drawn in make it
+        // (its unrounded ascent and descent); what must stay inside is its ink.
         const QRectF ink = LineInk(line);
         if (lines == 0)
             above = InkAbove(ink);
         bottom = std::max(top + line.ascent(), ink.bottom());
-        top += line.height();
+        top += line.ascent() + line.descent();
         if (line.naturalTextWidth() > room.width)
             fits = false;
         const qsizetype start = line.textStart(), end = start + line.textLength();
