@@ -1,4 +1,5 @@
 // The version window's title label, the embedded version record and the icon.
+#include "contrast.h"
 #include "frmver.h"
 #include "gui_harness.h"
 #include "palettes.h"
@@ -11,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPainter>
 #include <QTextLayout>
 
 using namespace hirameki;
@@ -109,6 +111,58 @@ void VersionTest::titleIsNotInTheMonospacedTwin()
              qPrintable(face));
 }
 
+// What of a label's text does not show in that font, or nothing. A label
+// clips its text to its own text area, so a cut shows only beside it: the
+// text is drawn again as the label draws it (its area, alignment and word
+// wrap) but unclipped, on a canvas with room all round. Inside the area that
+// drawing must be the label's own, and it must have no ink outside it.
+static QString LabelCut(const QLabel* label, const QFont& font)
+{
+    QLabel copy(label->text());
+    copy.setFont(font);
+    copy.setWordWrap(label->wordWrap());
+    copy.setAlignment(label->alignment());
+    copy.setPalette(label->palette());
+    copy.setContentsMargins(label->contentsMargins());
+    copy.setMargin(label->margin());
+    copy.resize(label->size());
+    const QImage shown = copy.grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    const int room = 4 * label->height();  // whole device pixels at any scale in quarters
+    const int margin = copy.margin();
+    const QRect area = copy.contentsRect().marginsRemoved({margin, margin, margin, margin});
+    const QColor background = copy.palette().color(copy.backgroundRole());
+
+    QImage free(qRound((label->width() + 2 * room) * scale), qRound((label->height() + 2 * room) * scale), shown.format());
+    free.setDevicePixelRatio(scale);
+    free.fill(background);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(copy.palette().color(copy.foregroundRole()));
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        painter.drawText(area.translated(room, room), int(label->alignment()) | wrap | Qt::TextDontClip, label->text());
+    }
+    const QRect device(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
+                       qRound(area.height() * scale));
+    const QRect inside = device.translated(qRound(room * scale), qRound(room * scale));
+    if (free.copy(inside) != shown.copy(device))
+        return u"the label draws its text otherwise than unclipped"_s;
+    // Ink that stands out: the faint fringe of a glyph's anti-aliased edge is
+    // no text.
+    for (int y = 0; y < free.height(); ++y)
+        for (int x = 0; x < free.width(); ++x)
+            if (!inside.contains(x, y) && ContrastRatio(free.pixelColor(x, y), background) > 1.5) {
+                const QString side = y < inside.top()      ? u"above"_s
+                                     : y > inside.bottom() ? u"below"_s
+                                     : x < inside.left()   ? u"left of"_s
+                                                           : u"right of"_s;
+                return u"ink %1 its text area, at %2,%3 of %4x%5 device px"_s.arg(side).arg(x - inside.x())
+                    .arg(y - inside.y()).arg(inside.width()).arg(inside.height());
+            }
+    return {};
+}
+
 // What keeps the title from standing as designed in Label1 in that font, or
 // nothing: the text laid out as the label lays it out (its width, word wrap)
 // must give the product name alone on the first line and "for Windows",
@@ -121,11 +175,8 @@ static QString TitleFault(const QLabel* label, const QFont& font)
     layout.setTextOption(option);
     layout.beginLayout();
     std::vector<QTextLine> lines;
-    qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label->contentsRect().width());
-        line.setPosition({0, y});
-        y += line.height();
         lines.push_back(line);
     }
     layout.endLayout();
@@ -138,18 +189,16 @@ static QString TitleFault(const QLabel* label, const QFont& font)
         return u"first line: "_s + first;
     if (!second.trimmed().endsWith(u"for Windows"_s) || second.trimmed().remove(u' ') != u"forWindows"_s)
         return u"second line: "_s + second;
-    // Fully visible: the ink of "for Windows" ends inside the label. (The
-    // second line box reaches a pixel lower, but only for descenders, which
-    // "for Windows" has none of.)
     const QFontMetricsF fm(font);
-    const QRectF ink = fm.tightBoundingRect(u"for Windows"_s);
-    const qreal baseline = lines[1].position().y() + lines[1].ascent();
-    if (baseline + ink.bottom() > label->contentsRect().height())
-        return u"ink ends at %1 of %2"_s.arg(baseline + ink.bottom()).arg(label->contentsRect().height());
     const int start = int(second.indexOf(u"for"_s));
     const qreal left = lines[1].cursorToX(lines[1].textStart() + start);
     if (left + fm.horizontalAdvance(u"for Windows"_s) > label->contentsRect().width())
         return u"ends at %1 of %2"_s.arg(left + fm.horizontalAdvance(u"for Windows"_s)).arg(label->contentsRect().width());
+    // Fully visible: as the label draws it, no ink falls outside it. (Its
+    // lines stand further apart than their heights: by the face's leading,
+    // each on a whole pixel.)
+    if (const QString cut = LabelCut(label, font); !cut.isEmpty())
+        return cut;
     return {};
 }
 
