@@ -197,9 +197,7 @@ static QString TitleFault(const QLabel* label, const QFont& font)
     // Fully visible: as the label draws it, no ink falls outside it. (Its
     // lines stand further apart than their heights: by the face's leading,
     // each on a whole pixel.)
-    if (const QString cut = LabelCut(label, font); !cut.isEmpty())
-        return cut;
-    return {};
+    return LabelCut(label, font);
 }
 
 void VersionTest::titleBreaksBeforeForWindows()
