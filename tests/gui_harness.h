@@ -4,6 +4,7 @@
 #pragma once
 
 #include "application.h"
+#include "contrast.h"
 #include "form.h"
 #include "messagebox.h"
 #include "shell.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -361,6 +364,57 @@ inline AnsweredOnScreen ClickAndAnswerOnScreen(QAbstractButton* button, BoxAnswe
     if (answerer.shown && !answerer.seen.answered)
         (void)QTest::qWaitFor([&answerer] { return answerer.seen.answered; }, 5000);
     return answerer.seen;
+}
+
+// What of a label's text does not show in that font, or nothing. The text
+// is drawn again as the label draws it (in its text area, with its alignment
+// and word wrap) but unclipped, on a canvas with room all round: where the
+// label is, that drawing must be the label's own, and beside it there must
+// be no ink. (A label clips its text to its text area only where its lines
+// overrun it; ink above the first line, in a margin kept for it, shows.)
+inline QString LabelCut(const QLabel* label, const QFont& font)
+{
+    QLabel copy(label->text());
+    copy.setFont(font);
+    copy.setWordWrap(label->wordWrap());
+    copy.setAlignment(label->alignment());
+    copy.setPalette(label->palette());
+    copy.setContentsMargins(label->contentsMargins());
+    copy.setMargin(label->margin());
+    copy.resize(label->size());
+    const QImage shown = copy.grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    const int room = 4 * label->height();  // whole device pixels at any scale in quarters
+    const int margin = copy.margin();
+    const QRect area = copy.contentsRect().marginsRemoved({margin, margin, margin, margin});
+    const QColor background = copy.palette().color(copy.backgroundRole());
+
+    QImage free(shown.width() + qRound(2 * room * scale), shown.height() + qRound(2 * room * scale), shown.format());
+    free.setDevicePixelRatio(scale);
+    free.fill(background);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(copy.palette().color(copy.foregroundRole()));
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        painter.drawText(area.translated(room, room), int(label->alignment()) | wrap | Qt::TextDontClip, label->text());
+    }
+    const QRect inside(QPoint(qRound(room * scale), qRound(room * scale)), shown.size());
+    // Ink that stands out: the faint fringe of a glyph's anti-aliased edge is
+    // no text.
+    for (int y = 0; y < free.height(); ++y)
+        for (int x = 0; x < free.width(); ++x)
+            if (!inside.contains(x, y) && ContrastRatio(free.pixelColor(x, y), background) > 1.5) {
+                const QString side = y < inside.top()      ? u"above"_s
+                                     : y > inside.bottom() ? u"below"_s
+                                     : x < inside.left()   ? u"left of"_s
+                                                           : u"right of"_s;
+                return u"ink %1 the label, at %2,%3 of %4x%5 device px"_s.arg(side).arg(x - inside.x())
+                    .arg(y - inside.y()).arg(inside.width()).arg(inside.height());
+            }
+    if (free.copy(inside) != shown)
+        return u"the label shows less of its text than there is"_s;
+    return {};
 }
 
 // The outer frame on the primary screen, centred within half a pixel.

@@ -878,41 +878,13 @@ void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
 }
 
 // What of a caption's text does not show on its control in that font, or
-// nothing. A label is drawn once at its own size and once with as much room
-// again above and below: where the two differ, or the roomy one has ink
-// outside the label, text was cut or wrapped out of sight. An option or a
+// nothing. A label shows its text whole (test::LabelCut). An option or a
 // button keeps one line: an option needs the size Qt measures for it, and a
 // button's caption as drawn keeps clear of its sides by the style's margin.
 static QString CaptionCut(QWidget* w, const QFont& font)
 {
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        const int room = 4 * label->height();  // whole device pixels at any scale in quarters
-        auto draw = [&](int extra) {
-            QLabel copy(label->text());
-            copy.setFont(font);
-            copy.setWordWrap(label->wordWrap());
-            copy.setAlignment(label->alignment());
-            copy.setPalette(label->palette());
-            const QMargins m = label->contentsMargins();
-            copy.setContentsMargins(m.left(), m.top() + extra, m.right(), m.bottom() + extra);
-            copy.resize(label->width(), label->height() + 2 * extra);
-            return copy.grab().toImage();
-        };
-        const QImage shown = draw(0), roomy = draw(room);
-        const qreal scale = shown.devicePixelRatio();
-        const int top = qRound(room * scale), bottom = top + shown.height();
-        if (roomy.copy(0, top, shown.width(), shown.height()) != shown)
-            return u"its lines differ from those with room around"_s;
-        // Ink that stands out: the faint fringe of a glyph's anti-aliased
-        // edge, which some faces reach a pixel above their ascent with, is
-        // no text.
-        const QColor background = roomy.pixelColor(roomy.width() - 1, roomy.height() - 1);
-        for (int y = 0; y < roomy.height(); ++y)
-            for (int x = 0; x < roomy.width() && (y < top || y >= bottom); ++x)
-                if (ContrastRatio(roomy.pixelColor(x, y), background) > 1.5)
-                    return u"ink %1 px %2"_s.arg(y < top ? top - y : y - bottom + 1).arg(y < top ? u"above"_s : u"below"_s);
-        return {};
-    }
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return test::LabelCut(label, font);
     auto* radio = qobject_cast<QRadioButton*>(w);
     auto* button = qobject_cast<QPushButton*>(w);
     if (!radio && !button)

@@ -1,5 +1,4 @@
 // The version window's title label, the embedded version record and the icon.
-#include "contrast.h"
 #include "frmver.h"
 #include "gui_harness.h"
 #include "palettes.h"
@@ -12,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QPainter>
 #include <QTextLayout>
 
 using namespace hirameki;
@@ -111,58 +109,6 @@ void VersionTest::titleIsNotInTheMonospacedTwin()
              qPrintable(face));
 }
 
-// What of a label's text does not show in that font, or nothing. A label
-// clips its text to its own text area, so a cut shows only beside it: the
-// text is drawn again as the label draws it (its area, alignment and word
-// wrap) but unclipped, on a canvas with room all round. Inside the area that
-// drawing must be the label's own, and it must have no ink outside it.
-static QString LabelCut(const QLabel* label, const QFont& font)
-{
-    QLabel copy(label->text());
-    copy.setFont(font);
-    copy.setWordWrap(label->wordWrap());
-    copy.setAlignment(label->alignment());
-    copy.setPalette(label->palette());
-    copy.setContentsMargins(label->contentsMargins());
-    copy.setMargin(label->margin());
-    copy.resize(label->size());
-    const QImage shown = copy.grab().toImage();
-    const qreal scale = shown.devicePixelRatio();
-    const int room = 4 * label->height();  // whole device pixels at any scale in quarters
-    const int margin = copy.margin();
-    const QRect area = copy.contentsRect().marginsRemoved({margin, margin, margin, margin});
-    const QColor background = copy.palette().color(copy.backgroundRole());
-
-    QImage free(qRound((label->width() + 2 * room) * scale), qRound((label->height() + 2 * room) * scale), shown.format());
-    free.setDevicePixelRatio(scale);
-    free.fill(background);
-    {
-        QPainter painter(&free);
-        painter.setFont(font);
-        painter.setPen(copy.palette().color(copy.foregroundRole()));
-        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
-        painter.drawText(area.translated(room, room), int(label->alignment()) | wrap | Qt::TextDontClip, label->text());
-    }
-    const QRect device(qRound(area.x() * scale), qRound(area.y() * scale), qRound(area.width() * scale),
-                       qRound(area.height() * scale));
-    const QRect inside = device.translated(qRound(room * scale), qRound(room * scale));
-    if (free.copy(inside) != shown.copy(device))
-        return u"the label draws its text otherwise than unclipped"_s;
-    // Ink that stands out: the faint fringe of a glyph's anti-aliased edge is
-    // no text.
-    for (int y = 0; y < free.height(); ++y)
-        for (int x = 0; x < free.width(); ++x)
-            if (!inside.contains(x, y) && ContrastRatio(free.pixelColor(x, y), background) > 1.5) {
-                const QString side = y < inside.top()      ? u"above"_s
-                                     : y > inside.bottom() ? u"below"_s
-                                     : x < inside.left()   ? u"left of"_s
-                                                           : u"right of"_s;
-                return u"ink %1 its text area, at %2,%3 of %4x%5 device px"_s.arg(side).arg(x - inside.x())
-                    .arg(y - inside.y()).arg(inside.width()).arg(inside.height());
-            }
-    return {};
-}
-
 // What keeps the title from standing as designed in Label1 in that font, or
 // nothing: the text laid out as the label lays it out (its width, word wrap)
 // must give the product name alone on the first line and "for Windows",
@@ -197,7 +143,7 @@ static QString TitleFault(const QLabel* label, const QFont& font)
     // Fully visible: as the label draws it, no ink falls outside it. (Its
     // lines stand further apart than their heights: by the face's leading,
     // each on a whole pixel.)
-    return LabelCut(label, font);
+    return test::LabelCut(label, font);
 }
 
 void VersionTest::titleBreaksBeforeForWindows()
