@@ -6,9 +6,9 @@
 # window's app id is the installed desktop entry's name. Then the window
 # tests run on Wayland itself. Every wait polls for what it waits on, with a
 # generous bound, so that a loaded machine only makes it slower.
-# usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS APP_ID
+# usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS APP_ID SHELL_TESTS
 set -uo pipefail
-program=$1 toolwindow_tests=$2 app_id=$3
+program=$1 toolwindow_tests=$2 app_id=$3 shell_tests=$4
 if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
     XDG_RUNTIME_DIR=$(mktemp -d)
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -123,6 +123,15 @@ else
     grep -E '^(FAIL|   Loc)' "$XDG_RUNTIME_DIR/tests.log" | head -20
     grep -A8 -E 'SUMMARY|Direct leak|ERROR: ' "$XDG_RUNTIME_DIR/tests.log" | head -40
     fail "the tool window tests on Wayland: $(grep Totals "$XDG_RUNTIME_DIR/tests.log")"
+fi
+# Qt's own title bar draws a maximise button on every window there: pressed,
+# the window takes it back and keeps its size.
+if WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    timeout 120 "$shell_tests" maximiseIsTakenBack >"$XDG_RUNTIME_DIR/maximise.log" 2>&1; then
+    pass "on Wayland every window takes a maximise back: $(grep Totals "$XDG_RUNTIME_DIR/maximise.log")"
+else
+    grep -E '^(FAIL|   Loc)' "$XDG_RUNTIME_DIR/maximise.log" | head -20
+    fail "on Wayland a window stays maximised: $(grep Totals "$XDG_RUNTIME_DIR/maximise.log")"
 fi
 echo "$passed passed, $failed failed"
 [ $failed -eq 0 ]

@@ -121,6 +121,8 @@ private slots:
     void labelsNameTheirControls();
     void windows_data();
     void windows();
+    void maximiseIsTakenBack_data() { windows_data(); }
+    void maximiseIsTakenBack();
     void tabOrderAndFirstFocus_data();
     void tabOrderAndFirstFocus();
     void menuBars_data();
@@ -502,6 +504,54 @@ void ShellTest::windows()
     QVERIFY2(!(style & (WS_THICKFRAME | WS_MAXIMIZEBOX)) && (style & WS_MINIMIZEBOX) && (style & WS_SYSMENU),
              qPrintable(u"%1: window style 0x%2"_s.arg(caption).arg(style, 8, 16, QChar(u'0'))));
 #endif
+}
+
+namespace {
+// Every state a window has been told it is in, in turn.
+class StatesSeen final : public QObject {
+public:
+    explicit StatesSeen(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    bool Saw(Qt::WindowState state) const
+    {
+        return std::any_of(seen_.begin(), seen_.end(), [state](Qt::WindowStates s) { return s.testFlag(state); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            seen_.push_back(static_cast<QWidget*>(watched)->windowState());
+        return false;
+    }
+
+private:
+    std::vector<Qt::WindowStates> seen_;
+};
+}  // namespace
+
+void ShellTest::maximiseIsTakenBack()
+{
+    QFETCH(WindowId, window);
+    Harness h;
+    QMainWindow* w = h.Open(window).window();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QSize size = w->size();
+    const QPoint place = w->pos();
+    const StatesSeen states(w);
+    // As Qt's own title bar on Wayland does on its maximise button.
+    QWindow* frame = w->windowHandle();
+    frame->setWindowStates(frame->windowStates() ^ Qt::WindowMaximized);
+    // Offscreen and on Wayland the window is maximised as asked (a Wayland
+    // compositor answers in its own time); an X window manager may refuse,
+    // and then never says so.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"offscreen"_s || platform == u"wayland"_s)
+        QTRY_VERIFY2(states.Saw(Qt::WindowMaximized), "the maximise was never answered");
+    QTRY_VERIFY2(w->windowState() == Qt::WindowNoState, "the window stayed maximised");
+    QTRY_COMPARE(w->size(), size);
+    // A Wayland client is not told where its window stands.
+    if (platform != u"wayland"_s)
+        QTRY_COMPARE(w->pos(), place);
 }
 
 void ShellTest::tabOrderAndFirstFocus_data()
