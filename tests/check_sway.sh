@@ -111,7 +111,21 @@ wait_focused ひづめっこ "Return opened ひづめっこ"
 alt_to_menu_bar "on ひづめっこ"
 xdotool key Down Return
 wait_focused くじらん "Alt, Down, Return chose くじらん"
-sleep 1  # ひづめっこ goes, with the traffic that brings
+# ひづめっこ goes, and sway may focus くじらん once more meanwhile: Alt
+# pressed before that traffic has passed loses the menu bar to it, as it
+# would for a user. Wait until the client has heard nothing for half a
+# second (at most ten), as a user waits until the screen is still.
+quiet_for=0
+for _ in $(seq 100); do
+    size=$(wc -l <"$HIRAMEKI_AT_LOG")
+    sleep 0.1
+    if [ "$(wc -l <"$HIRAMEKI_AT_LOG")" = "$size" ]; then
+        quiet_for=$((quiet_for + 1))
+        [ $quiet_for -ge 5 ] && break
+    else
+        quiet_for=0
+    fi
+done
 kill -0 "$pid" 2>/dev/null || fail "the program ended (status $(wait "$pid"; echo $?)) after ひづめっこ went"
 alt_to_menu_bar "on くじらん"
 xdotool key Down Down Down Return
