@@ -17,10 +17,13 @@ void frmHizume::Bind()
     announcer = new Announcer(window());
     // The list tells neither its new value nor, as it takes the focus, the
     // one chosen (Qt 6.4 gives it no selection a screen reader could read).
-    // (Held by the list, the connections go with it when the window unloads.)
+    // (Held by the list, the connections go with it when the window unloads.
+    // The focus watch compares with the list itself, not with this window's
+    // member: when the program ends with the window loaded, its controls go
+    // after the window's members, and the focus leaves them as they go.)
     connect(cmbHorse, &QComboBox::currentIndexChanged, this, [this] { SayFieldSize(); });
-    connect(qApp, &QApplication::focusChanged, cmbHorse, [this](QWidget*, QWidget* now) {
-        if (now == cmbHorse)
+    connect(qApp, &QApplication::focusChanged, cmbHorse, [this, list = cmbHorse.data()](QWidget*, QWidget* now) {
+        if (now == list)
             SayFieldSize();
     });
     // The dashes stand at the boxes' mid-height whatever face draws them.
