@@ -9,8 +9,10 @@
 #
 #   scripts/windows.sh            all of it
 #   scripts/windows.sh --program  Hirameki.exe, its installer and their runs
-#                                 on Wine only (CI's job: the pick tests
-#                                 already run on Wine in the test command)
+#                                 on Wine only, without the installer's
+#                                 second build (CI's job: the pick tests and
+#                                 the installer's script already run in the
+#                                 test command)
 #
 # Every step ends in one PASS or FAIL line; the last line sums them up.
 set -euo pipefail
@@ -90,9 +92,11 @@ installer_again() {
     echo "$(stat -c %s "$installer") and $(stat -c %s "$second") bytes"
     cmp "$installer" "$second"
 }
-step "the installer built again from a copy of the source in another folder is the same" installer_again
-
 if [ $program_only -eq 0 ]; then
+    # (CI's job leaves out this second build of the program, a minute on two
+    # cores: the test command builds the installer itself twice every run.)
+    step "the installer built again from a copy of the source in another folder is the same" installer_again
+
     pick_tests() { "$wine" "$build/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r'; }
     step "pick tests on Wine" pick_tests
 
