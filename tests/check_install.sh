@@ -10,7 +10,9 @@ work=$2
 description=$3
 rm -rf "$work" && mkdir -p "$work"
 fail=0
-check() { if eval "$2"; then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
+# A check's pipeline is judged by its last command: grep -q leaves as soon as
+# it has found its line, and the writer before it may then die of SIGPIPE.
+check() { if (set +o pipefail; eval "$2"); then echo "ok   $1"; else echo "FAIL $1"; fail=1; fi; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 root="$work/root/usr"
