@@ -216,10 +216,10 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 # orca has taken the window's coming back (whether it names 選択！ again
 # depends on whether it had seen the focus go), and a moment more.
 for _ in $(seq 50); do
-    tail -n +$((logmark + 1)) "$log" | grep -q 'OBJECT EVENT: window:activate' && break
+    tail -n +$((logmark + 1)) "$log" | grep 'OBJECT EVENT: window:activate' >/dev/null && break
     sleep 0.1
 done
-tail -n +$((logmark + 1)) "$log" | grep -q 'OBJECT EVENT: window:activate' || fail "orca did not see ひづめっこ come back"
+tail -n +$((logmark + 1)) "$log" | grep 'OBJECT EVENT: window:activate' >/dev/null || fail "orca did not see ひづめっこ come back"
 sleep 1
 if [ -z "$(notified)" ]; then
     pass "after another window and back, the pick is not said again"
