@@ -4,24 +4,12 @@
 #include "form.h"
 #include "windowid.h"
 
-// The main menu's controls, one row each (see HIRAMEKI_CONTROLS).
-#define FRMMENU_CONTROLS(CONTROL)                                                              \
-    /*      kind        name        caption       left  top   width height tab  event */        \
-    CONTROL(PushButton, btnHizume,  "ひづめっこ",  360,  120, 1335,  615,   0, Click)             \
-    CONTROL(PushButton, btnKujiran, "くじらん",   1920,  120, 1335,  615,   1, Click)             \
-    CONTROL(PushButton, btnKazoe,   "かぞえっこ",  360,  960, 1335,  615,   2, Click)             \
-    CONTROL(PushButton, btnEnd,     "終了",       1920,  960, 1335,  615,   3, Click)
-
 namespace hirameki {
 
 class frmMenu final : public Form {
     Q_OBJECT
-    HIRAMEKI_CONTROLS(FRMMENU_CONTROLS)
 
 public:
-    // The window: its name and caption, its client area in twips, its menu bar.
-    static constexpr WindowDesign kDesign{WindowId::frmMenu, "frmMenu", "ひらめきトリオ", 3570, 1770,
-                                          MenuBarKind::MainMenu, kControls};
     explicit frmMenu(FormHost& host);
 
 protected:
@@ -33,6 +21,25 @@ private:
     void btnKujiran_Click();
     void btnKazoe_Click();
     void btnEnd_Click();
+
+    QPointer<QPushButton> btnHizume;
+    QPointer<QPushButton> btnKujiran;
+    QPointer<QPushButton> btnKazoe;
+    QPointer<QPushButton> btnEnd;
+
+    // clang-format off
+    static constexpr ControlDesign kControls[] = {
+        Control<&frmMenu::btnHizume>( "btnHizume",  "ひづめっこ", { 360,  120, 1335,  615},  0, Click<&frmMenu::btnHizume_Click>),
+        Control<&frmMenu::btnKujiran>("btnKujiran", "くじらん",   {1920,  120, 1335,  615},  1, Click<&frmMenu::btnKujiran_Click>),
+        Control<&frmMenu::btnKazoe>(  "btnKazoe",   "かぞえっこ", { 360,  960, 1335,  615},  2, Click<&frmMenu::btnKazoe_Click>),
+        Control<&frmMenu::btnEnd>(    "btnEnd",     "終了",       {1920,  960, 1335,  615},  3, Click<&frmMenu::btnEnd_Click>),
+    };
+    // clang-format on
+
+public:
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmMenu, "frmMenu", "ひらめきトリオ", 3570, 1770,
+                                          MenuBarKind::MainMenu, kControls};
 };
 
 }  // namespace hirameki

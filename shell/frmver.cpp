@@ -41,8 +41,7 @@ QFont frmVer::TitleFont()
     // Label1 holds two lines of the title, "for Windows" on the second. A
     // smaller face also shrinks the run of spaces, until "for" would come up
     // onto the first line.
-    const ControlDesign& label = kControls[0];
-    const CaptionRoom room{QString::fromUtf8(label.caption), TwipsToPixels(label.width), TwipsToPixels(label.height), true,
+    const CaptionRoom room{QString::fromUtf8(kTitle.caption), TwipsToPixels(kTitle.width), TwipsToPixels(kTitle.height), true,
                            QStringLiteral("for Windows")};
     return FittedToCaptions(font, std::span(&room, 1));
 }

@@ -86,7 +86,6 @@ public:
     LoadProbe(Shell& shell, std::function<void()> onLoad) : Form(shell, frmHizume::kDesign), onLoad_(std::move(onLoad)) {}
 
 protected:
-    void FillControls(std::span<QWidget* const>) override {}
     void Load() override { onLoad_(); }
 
 private:

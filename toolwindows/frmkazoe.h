@@ -5,28 +5,12 @@
 #include "form.h"
 #include "windowid.h"
 
-// かぞえっこ's controls, one row each (see HIRAMEKI_CONTROLS).
-#define FRMKAZOE_CONTROLS(CONTROL)                                                                        \
-    /*      kind          name       caption      left  top   width height tab  event */                   \
-    CONTROL(TextBox,      txt1,      nullptr,      840,  600,  375,  270,   6, none, AccessibleName{"1番目の数字"}) \
-    CONTROL(TextBox,      txt2,      nullptr,     1320,  600,  375,  270,   5, none, AccessibleName{"2番目の数字"}) \
-    CONTROL(TextBox,      txt3,      nullptr,     1800,  600,  375,  270,   4, none, AccessibleName{"3番目の数字"}) \
-    CONTROL(TextBox,      txt4,      nullptr,     2280,  600,  375,  270,   3, none, AccessibleName{"4番目の数字"}) \
-    CONTROL(PushButton,   btnChoice, "選択！",    2760, 1200,  735,  495,   2, Click)                      \
-    CONTROL(OptionButton, opt4,      "ﾅﾝﾊﾞｰｽﾞ4",   840,  240, 1095,  255,   1, Click)                      \
-    CONTROL(OptionButton, opt3,      "ﾅﾝﾊﾞｰｽﾞ3",  2040,  240, 1335,  255,   0, Click)                      \
-    CONTROL(Label,        lblType,   "種類：",      240,  240,  495,  255,   7, none, Labels{"opt4"})
-
 namespace hirameki {
 
 class frmKazoe final : public Form {
     Q_OBJECT
-    HIRAMEKI_CONTROLS(FRMKAZOE_CONTROLS)
 
 public:
-    // The window: its name and caption, its client area in twips, its menu bar.
-    static constexpr WindowDesign kDesign{WindowId::frmKazoe, "frmKazoe", "かぞえっこ", 3570, 1770,
-                                          MenuBarKind::ToolMenu, kControls};
     explicit frmKazoe(FormHost& host);
 
 protected:
@@ -39,8 +23,36 @@ private:
     void btnChoice_Click();
     void EmptyBoxes();
 
+    QPointer<QLineEdit> txt1;
+    QPointer<QLineEdit> txt2;
+    QPointer<QLineEdit> txt3;
+    QPointer<QLineEdit> txt4;
+    QPointer<QPushButton> btnChoice;
+    QPointer<QRadioButton> opt4;
+    QPointer<QRadioButton> opt3;
+    QPointer<QLabel> lblType;
+
     // Says each new pick to a screen reader.
     QPointer<Announcer> announcer;
+
+    // clang-format off
+    static constexpr ControlDesign kControls[] = {
+        //      member                   name         caption      left  top   width height  tab
+        Control<&frmKazoe::txt1>(     "txt1",      nullptr,    { 840,  600,  375,  270},  6, AccessibleName{"1番目の数字"}),
+        Control<&frmKazoe::txt2>(     "txt2",      nullptr,    {1320,  600,  375,  270},  5, AccessibleName{"2番目の数字"}),
+        Control<&frmKazoe::txt3>(     "txt3",      nullptr,    {1800,  600,  375,  270},  4, AccessibleName{"3番目の数字"}),
+        Control<&frmKazoe::txt4>(     "txt4",      nullptr,    {2280,  600,  375,  270},  3, AccessibleName{"4番目の数字"}),
+        Control<&frmKazoe::btnChoice>("btnChoice", "選択！",   {2760, 1200,  735,  495},  2, Click<&frmKazoe::btnChoice_Click>),
+        Control<&frmKazoe::opt4>(     "opt4",      "ﾅﾝﾊﾞｰｽﾞ4", { 840,  240, 1095,  255},  1, Click<&frmKazoe::opt4_Click>),
+        Control<&frmKazoe::opt3>(     "opt3",      "ﾅﾝﾊﾞｰｽﾞ3", {2040,  240, 1335,  255},  0, Click<&frmKazoe::opt3_Click>),
+        Control<&frmKazoe::lblType>(  "lblType",   "種類：",   { 240,  240,  495,  255},  7, Labels{"opt4"}),
+    };
+    // clang-format on
+
+public:
+    // The window: its name and caption, its client area in twips, its menu bar.
+    static constexpr WindowDesign kDesign{WindowId::frmKazoe, "frmKazoe", "かぞえっこ", 3570, 1770,
+                                          MenuBarKind::ToolMenu, kControls};
 };
 
 }  // namespace hirameki

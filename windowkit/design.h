@@ -19,6 +19,8 @@ class QWidget;
 
 namespace hirameki {
 
+class Form;
+
 // One of the program's windows. The program lists them; the kit only tells
 // them apart.
 enum class WindowId;
@@ -42,6 +44,13 @@ struct ControlDesign {
     const char* accessibleName = nullptr;  // for a control that has neither a caption nor a label
     const char* labels = nullptr;          // on a label: the control it names, which takes its caption
     bool ownFont = false;                  // set in a face of its own, not the program's
+    // Puts the built control into the window's member and connects its Click.
+    void (*fill)(Form& window, QWidget* built) = nullptr;
+};
+
+// A control's place and size within the client area.
+struct TwipsRect {
+    Twips left, top, width, height;
 };
 
 // What a row of a design may add after its tab position.
@@ -56,13 +65,6 @@ struct OwnFont {};
 constexpr void Apply(ControlDesign& d, Labels s) { d.labels = s.control; }
 constexpr void Apply(ControlDesign& d, AccessibleName s) { d.accessibleName = s.text; }
 constexpr void Apply(ControlDesign& d, OwnFont) { d.ownFont = true; }
-
-template <typename... Settings>
-constexpr ControlDesign WithSettings(ControlDesign d, Settings... settings)
-{
-    (Apply(d, settings), ...);
-    return d;
-}
 
 // Checks the compiler makes of every design (see form.h).
 namespace design_check {
@@ -119,6 +121,25 @@ consteval bool EveryClickIsBound(std::span<const ControlDesign> controls)
     return true;
 }
 
+// Not constexpr: reaching one while a design is compiled stops the build,
+// naming the fault.
+void TwoControlsShareAName();
+void TwoControlsShareATabPosition();
+void ALabelNamesAControlTheWindowLacks();
+void NotEveryButtonAndOptionIsBoundToItsClick();
+
+consteval void Check(std::span<const ControlDesign> controls)
+{
+    if (!NamesAreUnique(controls))
+        TwoControlsShareAName();
+    if (!TabPositionsAreUnique(controls))
+        TwoControlsShareATabPosition();
+    if (!LabelsNameControlsOfTheWindow(controls))
+        ALabelNamesAControlTheWindowLacks();
+    if (!EveryClickIsBound(controls))
+        NotEveryButtonAndOptionIsBoundToItsClick();
+}
+
 }  // namespace design_check
 
 enum class MenuBarKind {
@@ -140,7 +161,16 @@ struct MenuItemDesign {
     std::optional<WindowId> target;  // the window it opens; none for 終了, which asks first
 };
 
+// A window's design. Made only by the compiler, which checks its controls.
 struct WindowDesign {
+    consteval WindowDesign(WindowId id, const char* name, const char* caption, Twips clientWidth, Twips clientHeight,
+                           MenuBarKind menuBar, std::span<const ControlDesign> controls)
+        : id(id), name(name), caption(caption), clientWidth(clientWidth), clientHeight(clientHeight),
+          menuBar(menuBar), controls(controls)
+    {
+        design_check::Check(controls);
+    }
+
     WindowId id;
     const char* name;
     const char* caption;

@@ -25,7 +25,8 @@ void Form::Show()
         inTabOrder_.clear();
         for (const ControlDesign* d : InTabOrder(design_))
             inTabOrder_.push_back(built.controls[static_cast<std::size_t>(d - design_.controls.data())]);
-        FillControls(built.controls);
+        for (std::size_t row = 0; row < design_.controls.size(); ++row)
+            design_.controls[row].fill(*this, built.controls[row]);
         if (design_.menuBar != MenuBarKind::None) {
             BindMenuBar();
             OpenFirstMenuOnF10(window_);
@@ -47,11 +48,6 @@ void Form::Unload()
         return;
     w->hide();
     w->deleteLater();
-}
-
-void Form::MissingControl(const char* className, const char* name) const
-{
-    qFatal("%s has no %s named %s", design_.name, className, name);
 }
 
 void Form::BindMenuBar()

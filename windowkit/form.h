@@ -15,20 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstddef>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace hirameki {
-
-// The class of the control each kind of design row builds.
-template <ControlKind> struct WidgetOfKind;
-template <> struct WidgetOfKind<ControlKind::Label> { using type = QLabel; };
-template <> struct WidgetOfKind<ControlKind::PushButton> { using type = QPushButton; };
-template <> struct WidgetOfKind<ControlKind::OptionButton> { using type = QRadioButton; };
-template <> struct WidgetOfKind<ControlKind::TextBox> { using type = QLineEdit; };
-template <> struct WidgetOfKind<ControlKind::DropDownList> { using type = QComboBox; };
-template <> struct WidgetOfKind<ControlKind::SortedList> { using type = QListWidget; };
-template <ControlKind kind> using WidgetOf = typename WidgetOfKind<kind>::type;
 
 class Form : public QObject {
     Q_OBJECT
@@ -52,104 +44,149 @@ public:
     void Unload();
 
 protected:
-    // Puts each control just built from the design, given in the order of
-    // the design's rows, into its member, and connects each Click to its
-    // handler. HIRAMEKI_CONTROLS writes it from the window's rows.
-    virtual void FillControls(std::span<QWidget* const> built) = 0;
     // What a window adds to its controls once they are filled, before Load.
     virtual void Bind() {}
     virtual void Load() = 0;
-
-    // The control of the design's row `row`, as the class its kind builds.
-    template <typename T>
-    T* Built(std::span<QWidget* const> built, std::size_t row) const
-    {
-        auto* control = qobject_cast<T*>(built[row]);
-        if (!control)
-            MissingControl(T::staticMetaObject.className(), design_.controls[row].name);
-        return control;
-    }
-
-    // A click runs the handler. Options: toggled on, not clicked, so that
-    // keyboard, mouse and an assistive tool's toggle action all select an
-    // option and each runs its handler.
-    template <typename Handler>
-    void OnClick(QRadioButton* option, Handler handler)
-    {
-        connect(option, &QRadioButton::toggled, this, [handler](bool on) {
-            if (on)
-                handler();
-        });
-    }
-    template <typename Handler>
-    void OnClick(QPushButton* button, Handler handler)
-    {
-        connect(button, &QPushButton::clicked, this, [handler] { handler(); });
-    }
 
     FormHost& host_;
 
 private:
     // Connects the menu bar items every window shares to the host.
     void BindMenuBar();
-    [[noreturn]] void MissingControl(const char* className, const char* name) const;
 
     const WindowDesign& design_;
     QPointer<QMainWindow> window_;
     std::vector<QWidget*> inTabOrder_;  // the controls in tab order, while loaded
 };
 
+// A click runs the handler. Options: toggled on, not clicked, so that
+// keyboard, mouse and an assistive tool's toggle action all select an option
+// and each runs its handler.
+template <typename Handler>
+void OnClick(QObject* context, QRadioButton* option, Handler handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool on) {
+        if (on)
+            handler();
+    });
+}
+template <typename Handler>
+void OnClick(QObject* context, QPushButton* button, Handler handler)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [handler] { handler(); });
+}
+
+// A window's design names each control by its member, a plain
+//
+//   QPointer<QPushButton> btnChoice;
+//
+// declared before the table, and its Click by the member function that
+// handles it:
+//
+//   static constexpr ControlDesign kControls[] = {
+//       Control<&frmKazoe::btnChoice>("btnChoice", "選択！", {2760, 1200, 735, 495}, 2,
+//                                     Click<&frmKazoe::btnChoice_Click>),
+//       Control<&frmKazoe::lblType>("lblType", "種類：", {240, 240, 495, 255}, 7, Labels{"opt4"}),
+//   };
+//
+// the member, the control's name, its caption (nullptr for none), its place
+// and size in twips within the client area, its tab position, then settings:
+// Click<handler>, Labels{control} (the label names that control; a label that
+// names an option names the option group), AccessibleName{text}, OwnFont{}.
+// The member's class gives the kind of control built. When the window loads,
+// each built control goes into its member and each Click is connected to its
+// handler. The design (WindowDesign) is refused by the compiler when a
+// place is not a whole pixel, two names or tab positions repeat, a label names
+// a control the window lacks, or a push button or option has no handler.
+template <auto Handler>
+struct ClickHandler {};
+template <auto Handler>
+inline constexpr ClickHandler<Handler> Click{};
+
+namespace design_binding {
+
+template <typename M>
+struct MemberOf;
+template <typename W, typename T>
+struct MemberOf<QPointer<T> W::*> {
+    using Window = W;
+    using Widget = T;
+};
+
+// The kind of control each class of member is built as.
+template <typename T>
+consteval ControlKind KindOf()
+{
+    if constexpr (std::is_same_v<T, QLabel>)
+        return ControlKind::Label;
+    else if constexpr (std::is_same_v<T, QPushButton>)
+        return ControlKind::PushButton;
+    else if constexpr (std::is_same_v<T, QRadioButton>)
+        return ControlKind::OptionButton;
+    else if constexpr (std::is_same_v<T, QLineEdit>)
+        return ControlKind::TextBox;
+    else if constexpr (std::is_same_v<T, QComboBox>)
+        return ControlKind::DropDownList;
+    else {
+        static_assert(std::is_same_v<T, QListWidget>, "a design's member is a control the kit builds");
+        return ControlKind::SortedList;
+    }
+}
+
+// Puts the built control into its member and connects its Click. A form that
+// stands in for a window with that window's design holds none of its
+// members and is left as it is.
+template <auto Member, auto Handler>
+void Fill(Form& form, QWidget* built)
+{
+    using Bound = MemberOf<decltype(Member)>;
+    auto* window = dynamic_cast<typename Bound::Window*>(&form);
+    if (!window)
+        return;
+    auto* control = static_cast<typename Bound::Widget*>(built);
+    window->*Member = control;
+    if constexpr (!std::is_null_pointer_v<decltype(Handler)>)
+        OnClick(window, control, [window] { (window->*Handler)(); });
+}
+
+// The handler among a row's settings, or nullptr.
+template <typename... Settings>
+struct FirstClick {
+    static constexpr std::nullptr_t handler = nullptr;
+};
+template <auto Handler, typename... Rest>
+struct FirstClick<ClickHandler<Handler>, Rest...> {
+    static constexpr auto handler = Handler;
+};
+template <typename Setting, typename... Rest>
+struct FirstClick<Setting, Rest...> : FirstClick<Rest...> {};
+
+}  // namespace design_binding
+
+template <auto Handler>
+constexpr void Apply(ControlDesign&, ClickHandler<Handler>)
+{
+}
+
+// One row of a window's design (see above).
+template <auto Member, typename... Settings>
+consteval ControlDesign Control(const char* name, const char* caption, TwipsRect place, int tabPosition,
+                                Settings... settings)
+{
+    using Bound = design_binding::MemberOf<decltype(Member)>;
+    constexpr auto handler = design_binding::FirstClick<Settings...>::handler;
+    ControlDesign d{design_binding::KindOf<typename Bound::Widget>(),
+                    name,
+                    caption,
+                    place.left,
+                    place.top,
+                    place.width,
+                    place.height,
+                    tabPosition,
+                    !std::is_null_pointer_v<std::remove_cv_t<decltype(handler)>>};
+    d.fill = &design_binding::Fill<Member, handler>;
+    (Apply(d, settings), ...);
+    return d;
+}
+
 }  // namespace hirameki
-
-// A window's controls are declared once, as rows of a list macro, one
-// CONTROL(...) a line (each line ending in a backslash):
-//
-//   CONTROL(PushButton, btnChoice, "選択！", 2760, 1200, 735, 495, 2, Click)
-//   CONTROL(Label, lblType, "種類：", 240, 240, 495, 255, 7, none, Labels{"opt4"})
-//
-// kind, name, caption, left, top, width, height (twips), tab position, the
-// event it handles (Click or none), then settings: Labels{control} (the
-// label names that control; a label that names an option names the option
-// group), AccessibleName{text}, OwnFont{}. HIRAMEKI_CONTROLS(LIST) inside the
-// window's class makes of the rows the design's table kControls, a member of
-// the kind's class for each row (QPointer<QPushButton> btnChoice), and
-// FillControls, which puts the built controls into those members and
-// connects the Click of each row that handles one to the member function of
-// the design's name (btnChoice_Click). The compiler refuses a design whose
-// twips are not whole pixels, whose names or tab positions repeat, whose
-// label names a control the window lacks, or whose push button or option is
-// bound to no handler.
-#define HIRAMEKI_CLICK_none false
-#define HIRAMEKI_CLICK_Click true
-#define HIRAMEKI_ON_none(name)
-#define HIRAMEKI_ON_Click(name) OnClick(name, [this] { name##_Click(); });
-
-#define HIRAMEKI_DESIGN_ROW(kind, name, caption, left, top, width, height, tab, event, ...)                   \
-    ::hirameki::WithSettings(::hirameki::ControlDesign{::hirameki::ControlKind::kind, #name, caption, left,    \
-                                                       top, width, height, tab, HIRAMEKI_CLICK_##event}        \
-                                 __VA_OPT__(, ) __VA_ARGS__),
-#define HIRAMEKI_CONTROL_MEMBER(kind, name, ...) QPointer<::hirameki::WidgetOf<::hirameki::ControlKind::kind>> name;
-#define HIRAMEKI_CONTROL_FILL(kind, name, caption, left, top, width, height, tab, event, ...) \
-    name = Built<::hirameki::WidgetOf<::hirameki::ControlKind::kind>>(built, row++);            \
-    HIRAMEKI_ON_##event(name)
-
-#define HIRAMEKI_CONTROLS(CONTROLS)                                                                            \
-public:                                                                                                        \
-    static constexpr ::hirameki::ControlDesign kControls[] = {CONTROLS(HIRAMEKI_DESIGN_ROW)};                 \
-    static_assert(::hirameki::design_check::NamesAreUnique(kControls), "two controls share a name");          \
-    static_assert(::hirameki::design_check::TabPositionsAreUnique(kControls),                                 \
-                  "two controls share a tab position");                                                        \
-    static_assert(::hirameki::design_check::LabelsNameControlsOfTheWindow(kControls),                         \
-                  "a label names a control the window does not have");                                        \
-    static_assert(::hirameki::design_check::EveryClickIsBound(kControls),                                     \
-                  "every push button and option, and nothing else, is bound to its Click handler");           \
-                                                                                                               \
-protected:                                                                                                     \
-    void FillControls(std::span<QWidget* const> built) override                                               \
-    {                                                                                                          \
-        std::size_t row = 0;                                                                                   \
-        CONTROLS(HIRAMEKI_CONTROL_FILL)                                                                        \
-    }                                                                                                          \
-                                                                                                               \
-private:                                                                                                       \
-    CONTROLS(HIRAMEKI_CONTROL_MEMBER)
