@@ -10,11 +10,11 @@
 
 namespace hirameki {
 
-frmHizume::frmHizume(FormHost& host) : Form(host, kDesign) {}
+frmHizume::frmHizume(FormHost& host) : ToolForm(host, kDesign) {}
 
 void frmHizume::Bind()
 {
-    announcer = new Announcer(window());
+    ToolForm::Bind();
     // The list tells neither its new value nor, as it takes the focus, the
     // one chosen (Qt 6.4 gives it no selection a screen reader could read).
     // (Held by the list, the connections go with it when the window unloads.
@@ -42,20 +42,14 @@ void frmHizume::Load()
 
 void frmHizume::opt3ren_Click()
 {
-    txt3->show();
+    ShowBoxes(3);
     lblHifun2->show();
-    txt1->clear();
-    txt2->clear();
-    txt3->clear();
 }
 
 void frmHizume::optUmatan_Click()
 {
-    txt3->hide();
+    ShowBoxes(2);
     lblHifun2->hide();
-    txt1->clear();
-    txt2->clear();
-    txt3->clear();
 }
 
 void frmHizume::btnChoice_Click()
@@ -69,20 +63,20 @@ void frmHizume::btnChoice_Click()
     const auto fieldSize = static_cast<std::int16_t>(cmbHorse->currentIndex() + 5);
     const auto runners =
         PickHorses(fieldSize, opt3ren->isChecked() ? HorseBet::Sanrentan : HorseBet::Umatan);
-    QLineEdit* boxes[] = {txt1, txt2, txt3};
+    QStringList shown;
     QStringList said;
     for (std::size_t k = 0; k < runners.size(); ++k) {
-        const QString runner = QString::fromStdString(RunnerText(runners[k]));
-        boxes[k]->setText(runner);
-        said << QString::fromUtf8("%1着 %2番").arg(k + 1).arg(runner);
+        shown << QString::fromStdString(RunnerText(runners[k]));
+        said << QString::fromUtf8("%1着 %2番").arg(k + 1).arg(shown.back());
     }
-    announcer->Say(said.join(QString::fromUtf8("、")));
+    ShowPick(shown);
+    SayPick(said);
 }
 
 void frmHizume::SayFieldSize()
 {
     if (cmbHorse->currentIndex() >= 0)
-        announcer->Say(cmbHorse->currentText() + QString::fromUtf8("頭立て"));
+        Say(cmbHorse->currentText() + QString::fromUtf8("頭立て"));
 }
 
 }  // namespace hirameki

@@ -1,13 +1,12 @@
 // ひづめっこ: horse-race picks of 馬単 or 三連単 for a field of 5 to 18.
 #pragma once
 
-#include "announcer.h"
-#include "form.h"
+#include "toolform.h"
 #include "windowid.h"
 
 namespace hirameki {
 
-class frmHizume final : public Form {
+class frmHizume final : public ToolForm {
     Q_OBJECT
 
 public:
@@ -16,15 +15,13 @@ public:
 protected:
     void Bind() override;
     void Load() override;
+    std::vector<QLineEdit*> ResultBoxes() const override { return {txt1, txt2, txt3}; }
 
 private:
     void opt3ren_Click();
     void optUmatan_Click();
     void btnChoice_Click();
     void SayFieldSize();
-
-    // Says each new pick and field size to a screen reader.
-    QPointer<Announcer> announcer;
 
     QPointer<QLabel> Label1;
     QPointer<QComboBox> cmbHorse;

@@ -6,12 +6,7 @@
 
 namespace hirameki {
 
-frmKazoe::frmKazoe(FormHost& host) : Form(host, kDesign) {}
-
-void frmKazoe::Bind()
-{
-    announcer = new Announcer(window());
-}
+frmKazoe::frmKazoe(FormHost& host) : ToolForm(host, kDesign) {}
 
 void frmKazoe::Load()
 {
@@ -19,28 +14,20 @@ void frmKazoe::Load()
     opt4->setChecked(true);
 }
 
-void frmKazoe::EmptyBoxes()
-{
-    for (QLineEdit* box : {txt1, txt2, txt3, txt4})
-        box->clear();
-}
-
 void frmKazoe::opt3_Click()
 {
-    txt4->hide();
-    EmptyBoxes();
+    ShowBoxes(3);
 }
 
 void frmKazoe::opt4_Click()
 {
-    txt4->show();
-    EmptyBoxes();
+    ShowBoxes(4);
 }
 
 void frmKazoe::btnChoice_Click()
 {
     const NumbersKind kind = opt4->isChecked() ? NumbersKind::Numbers4 : NumbersKind::Numbers3;
-    QLineEdit* boxes[] = {txt1, txt2, txt3, txt4};
+    const std::vector<QLineEdit*> boxes = ResultBoxes();
     // Each digit goes into its box as soon as it is drawn.
     PickNumbers(kind, [&boxes](int position, float digit) {
         boxes[position - 1]->setText(QString::fromStdString(DigitText(digit)));
@@ -50,7 +37,7 @@ void frmKazoe::btnChoice_Click()
     for (QLineEdit* box : boxes)
         if (box->isVisibleTo(window()))
             said << box->text();
-    announcer->Say(said.join(QString::fromUtf8("、")));
+    SayPick(said);
 }
 
 }  // namespace hirameki

@@ -1,27 +1,25 @@
 // かぞえっこ: ﾅﾝﾊﾞｰｽﾞ3 or ﾅﾝﾊﾞｰｽﾞ4 digits in the order drawn.
 #pragma once
 
-#include "announcer.h"
-#include "form.h"
+#include "toolform.h"
 #include "windowid.h"
 
 namespace hirameki {
 
-class frmKazoe final : public Form {
+class frmKazoe final : public ToolForm {
     Q_OBJECT
 
 public:
     explicit frmKazoe(FormHost& host);
 
 protected:
-    void Bind() override;
     void Load() override;
+    std::vector<QLineEdit*> ResultBoxes() const override { return {txt1, txt2, txt3, txt4}; }
 
 private:
     void opt3_Click();
     void opt4_Click();
     void btnChoice_Click();
-    void EmptyBoxes();
 
     QPointer<QLineEdit> txt1;
     QPointer<QLineEdit> txt2;
@@ -31,9 +29,6 @@ private:
     QPointer<QRadioButton> opt4;
     QPointer<QRadioButton> opt3;
     QPointer<QLabel> lblType;
-
-    // Says each new pick to a screen reader.
-    QPointer<Announcer> announcer;
 
     // clang-format off
     static constexpr ControlDesign kControls[] = {

@@ -7,12 +7,7 @@
 
 namespace hirameki {
 
-frmKujiran::frmKujiran(FormHost& host) : Form(host, kDesign) {}
-
-void frmKujiran::Bind()
-{
-    announcer = new Announcer(window());
-}
+frmKujiran::frmKujiran(FormHost& host) : ToolForm(host, kDesign) {}
 
 void frmKujiran::Load()
 {
@@ -20,22 +15,14 @@ void frmKujiran::Load()
     optSix->setChecked(true);
 }
 
-void frmKujiran::EmptyBoxes()
-{
-    for (QLineEdit* box : {txt1, txt2, txt3, txt4, txt5, txt6})
-        box->clear();
-}
-
 void frmKujiran::optSix_Click()
 {
-    txt6->show();
-    EmptyBoxes();
+    ShowBoxes(6);
 }
 
 void frmKujiran::optMini_Click()
 {
-    txt6->hide();
-    EmptyBoxes();
+    ShowBoxes(5);
 }
 
 void frmKujiran::btnChoice_Click()
@@ -43,16 +30,15 @@ void frmKujiran::btnChoice_Click()
     const LottoKind kind = optSix->isChecked() ? LottoKind::Loto6 : LottoKind::MiniLoto;
     ListWidgetTokenList sorter(lstSortTmp);
     const auto tokens = PickLotto(kind, sorter);
-    QLineEdit* firstFive[] = {txt1, txt2, txt3, txt4, txt5};
-    for (std::size_t k = 0; k < 5; ++k)
-        firstFive[k]->setText(TokenString(tokens.at(k)));
-    if (optSix->isChecked())
-        txt6->setText(TokenString(tokens.at(5)));
+    QStringList shown;
     // Plain numbers: a voice reads "07" as "zero seven".
     QStringList said;
-    for (const auto& token : tokens)
+    for (const auto& token : tokens) {
+        shown << TokenString(token);
         said << QString::number(TokenString(token).toInt());
-    announcer->Say(said.join(QString::fromUtf8("、")));
+    }
+    ShowPick(shown);
+    SayPick(said);
 }
 
 }  // namespace hirameki

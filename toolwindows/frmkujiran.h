@@ -1,30 +1,25 @@
 // くじらん: ロト6 or ミニロト picks as ascending two-digit tokens.
 #pragma once
 
-#include "announcer.h"
-#include "form.h"
+#include "toolform.h"
 #include "windowid.h"
 
 namespace hirameki {
 
-class frmKujiran final : public Form {
+class frmKujiran final : public ToolForm {
     Q_OBJECT
 
 public:
     explicit frmKujiran(FormHost& host);
 
 protected:
-    void Bind() override;
     void Load() override;
+    std::vector<QLineEdit*> ResultBoxes() const override { return {txt1, txt2, txt3, txt4, txt5, txt6}; }
 
 private:
     void optSix_Click();
     void optMini_Click();
     void btnChoice_Click();
-    void EmptyBoxes();
-
-    // Says each new pick to a screen reader.
-    QPointer<Announcer> announcer;
 
     QPointer<QListWidget> lstSortTmp;
     QPointer<QRadioButton> optMini;
