@@ -16,8 +16,8 @@ int main(int argc, char* argv[])
     auto guard = std::make_unique<hirameki::StartupGuard>();
     QApplication app(argc, argv);
     guard.reset();
-    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindowDesigns()));
-    hirameki::Shell shell(hirameki::ToolWindowFactories());
+    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindows()));
+    hirameki::Shell shell(hirameki::ToolWindows());
     shell.Start();
     return QApplication::exec();
 }

@@ -22,7 +22,7 @@ void Settle()
 
 void BM_SwitchWindow(benchmark::State& state)
 {
-    Shell shell(ToolWindowFactories());
+    Shell shell(ToolWindows());
     shell.Instance(WindowId::frmHizume).Show();
     const WindowId ring[] = {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe};
     int at = 0;
@@ -37,7 +37,7 @@ BENCHMARK(BM_SwitchWindow);
 
 void BM_Press(benchmark::State& state, WindowId id)
 {
-    Shell shell(ToolWindowFactories());
+    Shell shell(ToolWindows());
     Form& form = shell.Instance(id);
     form.Show();
     if (auto* cmb = form.window()->findChild<QWidget*>(QStringLiteral("cmbHorse")))
@@ -54,7 +54,7 @@ BENCHMARK_CAPTURE(BM_Press, frmKazoe, WindowId::frmKazoe);
 // asks; under the light palette, whose boundaries the program's style draws.
 void BM_Repaint(benchmark::State& state, WindowId id)
 {
-    Shell shell(ToolWindowFactories());
+    Shell shell(ToolWindows());
     Form& form = shell.Instance(id);
     form.Show();
     QWidget* window = form.window();
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    SetUpApplication(app, ProgramDesigns(ToolWindowDesigns()));
+    SetUpApplication(app, ProgramDesigns(ToolWindows()));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -76,8 +76,8 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    SetUpApplication(app, ProgramDesigns(ToolWindowDesigns()));
-    Shell shell(ToolWindowFactories());
+    SetUpApplication(app, ProgramDesigns(ToolWindows()));
+    Shell shell(ToolWindows());
     shell.Instance(kRing[0]).Show();
     int at = 0;
 

@@ -20,8 +20,8 @@ int main(int argc, char* argv[])
     bare.show();
     QWidget* first = &bare;
 #else
-    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindowDesigns()));
-    hirameki::Shell shell(hirameki::ToolWindowFactories());
+    hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindows()));
+    hirameki::Shell shell(hirameki::ToolWindows());
     shell.Start();
     QWidget* first = shell.LoadedForms().front()->window();
 #endif

@@ -7,23 +7,28 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace hirameki {
 
 namespace {
-// The items of the windows' menu bar: name, caption and the window each opens.
-constexpr MenuItemDesign kMenuItems[] = {
-    {MenuTitle::Menu, "Men_Hizume", "ひづめっこ", WindowId::frmHizume},
-    {MenuTitle::Menu, "Men_Kujiran", "くじらん", WindowId::frmKujiran},
-    {MenuTitle::Menu, "Men_Kazoe", "かぞえっこ", WindowId::frmKazoe},
-    {MenuTitle::Menu, "Men_End", "終了", std::nullopt},
-    {MenuTitle::Help, "Men_Ver", "バージョン情報", WindowId::frmVer},
-};
+// 終了, which asks first, and the help menu's one item.
+constexpr MenuItemDesign kEndItem{"Men_End", "終了"};
+constexpr MenuItemDesign kHelpItems[] = {{"Men_Ver", "バージョン情報", &WindowId::frmVer}};
 }  // namespace
 
-Shell::Shell(std::map<WindowId, FormFactory> toolWindows) : factories_(std::move(toolWindows))
+Shell::Shell(std::vector<ToolWindow> toolWindows)
 {
-    factories_[WindowId::frmMenu] = [](Shell& s) { return std::make_unique<frmMenu>(s); };
-    factories_[WindowId::frmVer] = [](Shell& s) { return std::make_unique<frmVer>(s); };
+    windows_.push_back({&WindowId::frmMenu, [](Shell& s) { return std::make_unique<frmMenu>(s); }, nullptr});
+    for (ToolWindow& tool : toolWindows) {
+        windows_.push_back({&tool.design->id, std::move(tool.make), nullptr});
+        menuItems_.push_back({tool.menuItem, tool.menuCaption, &tool.design->id});
+    }
+    windows_.push_back({&WindowId::frmVer, [](Shell& s) { return std::make_unique<frmVer>(s); }, nullptr});
+    menuItems_.push_back(kEndItem);
+    menuBar_ = {MenuDesign{"Men_Men", "メニュー", menuItems_}, MenuDesign{"Men_Help", "ヘルプ", kHelpItems}};
 }
 
 Shell::~Shell() = default;
@@ -33,29 +38,36 @@ void Shell::Start()
     Instance(WindowId::frmMenu).Show();
 }
 
-Form& Shell::Instance(WindowId id)
+Form& Shell::Instance(const WindowId& id)
 {
-    auto& form = forms_.at(static_cast<std::size_t>(id));
-    if (!form)
-        form = factories_.at(id)(*this);
-    return *form;
+    const auto window = std::find_if(windows_.begin(), windows_.end(), [&id](const Window& w) { return *w.id == id; });
+    if (window == windows_.end())
+        throw std::out_of_range("the program has no window " + std::string(id.name));
+    if (!window->form)
+        window->form = window->make(*this);
+    return *window->form;
 }
 
 std::vector<Form*> Shell::LoadedForms() const
 {
     std::vector<Form*> loaded;
-    for (const auto& form : forms_)
-        if (form && form->isLoaded())
-            loaded.push_back(form.get());
+    for (const Window& w : windows_)
+        if (w.form && w.form->isLoaded())
+            loaded.push_back(w.form.get());
     return loaded;
 }
 
-std::span<const MenuItemDesign> Shell::MenuItems() const
+std::span<const MenuDesign> Shell::MenuBar(MenuBarKind kind) const
 {
-    return kMenuItems;
+    switch (kind) {
+    case MenuBarKind::MainMenu: return menuBar_;
+    case MenuBarKind::ToolMenu: return std::span(menuBar_).first(1);
+    case MenuBarKind::None: break;
+    }
+    return {};
 }
 
-void Shell::SwitchWindow(Form& from, WindowId target)
+void Shell::SwitchWindow(Form& from, const WindowId& target)
 {
     // The target first, so that the program never runs out of windows.
     Instance(target).Show();
@@ -76,11 +88,13 @@ void Shell::ConfirmExit()
     QCoreApplication::exit(0);
 }
 
-std::vector<const WindowDesign*> ProgramDesigns(std::vector<const WindowDesign*> toolWindows)
+std::vector<const WindowDesign*> ProgramDesigns(std::span<const ToolWindow> toolWindows)
 {
-    toolWindows.insert(toolWindows.begin(), &frmMenu::kDesign);
-    toolWindows.push_back(&frmVer::kDesign);
-    return toolWindows;
+    std::vector<const WindowDesign*> designs{&frmMenu::kDesign};
+    for (const ToolWindow& tool : toolWindows)
+        designs.push_back(tool.design);
+    designs.push_back(&frmVer::kDesign);
+    return designs;
 }
 
 }  // namespace hirameki

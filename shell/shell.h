@@ -1,5 +1,5 @@
-// The program: its five window instances, going from one window to the next,
-// and leaving after the exit question.
+// The program: its window instances, going from one window to the next, and
+// leaving after the exit question.
 #pragma once
 
 #include "focus.h"
@@ -10,7 +10,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -21,25 +20,34 @@ class Shell;
 
 using FormFactory = std::function<std::unique_ptr<Form>(Shell&)>;
 
+// A tool window as the program lists it (toolwindows/): its design, which
+// holds its id, the item of every menu bar that opens it, and its maker.
+struct ToolWindow {
+    const WindowDesign* design;
+    const char* menuItem;
+    const char* menuCaption;
+    FormFactory make;
+};
+
 class Shell : public QObject, public FormHost {
     Q_OBJECT
 
 public:
-    // The tool windows come from windows/; the shell makes frmMenu and frmVer.
-    explicit Shell(std::map<WindowId, FormFactory> toolWindows);
+    // The tool windows are handed in; the shell makes frmMenu and frmVer.
+    explicit Shell(std::vector<ToolWindow> toolWindows);
     ~Shell() override;
 
     // Shows the startup window frmMenu.
     void Start();
 
     // What the windows ask of the program (FormHost).
-    std::span<const MenuItemDesign> MenuItems() const override;
-    void SwitchWindow(Form& from, WindowId target) override;
+    std::span<const MenuDesign> MenuBar(MenuBarKind kind) const override;
+    void SwitchWindow(Form& from, const WindowId& target) override;
     void ConfirmExit() override;
     bool LastInputWasKeyboard() const override { return lastInput_.WasKeyboard(); }
 
     // The instance of a window, made the first time it is asked for.
-    Form& Instance(WindowId id);
+    Form& Instance(const WindowId& id);
     std::vector<Form*> LoadedForms() const;
 
 signals:
@@ -47,13 +55,20 @@ signals:
     void ended();
 
 private:
-    std::map<WindowId, FormFactory> factories_;
+    struct Window {
+        const WindowId* id;
+        FormFactory make;
+        std::unique_ptr<Form> form;
+    };
+
     LastInputWatch lastInput_;
-    std::array<std::unique_ptr<Form>, kWindowCount> forms_;
+    std::vector<MenuItemDesign> menuItems_;
+    std::array<MenuDesign, 2> menuBar_;  // メニュー, then ヘルプ, which only the main menu has
+    std::vector<Window> windows_;        // frmMenu, the tool windows as listed, frmVer
 };
 
-// The designs of all five windows: the main menu, those tool windows, the
-// version window.
-std::vector<const WindowDesign*> ProgramDesigns(std::vector<const WindowDesign*> toolWindows);
+// The designs of all the program's windows: the main menu, those tool
+// windows, the version window.
+std::vector<const WindowDesign*> ProgramDesigns(std::span<const ToolWindow> toolWindows);
 
 }  // namespace hirameki

@@ -9,6 +9,11 @@
 
 namespace hirameki {
 
+// The program defines its windows' ids and kinds of menu bar; the probe has its own.
+struct WindowId {};
+enum class MenuBarKind { None };
+inline constexpr WindowId kProbe{};
+
 class frmProbe final : public Form {
 public:
     using Form::Form;
@@ -48,7 +53,7 @@ private:
     // clang-format on
 
 public:
-    static constexpr WindowDesign kDesign{WindowId{}, "frmProbe", "試し", 600, 600, MenuBarKind::None, kControls};
+    static constexpr WindowDesign kDesign{kProbe, "frmProbe", "試し", 600, 600, MenuBarKind::None, kControls};
 };
 
 static_assert(frmProbe::kDesign.controls.size() == 2);

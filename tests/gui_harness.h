@@ -74,7 +74,7 @@ struct AskedBox {
 
 class Harness {
 public:
-    Harness() : shell(std::make_unique<Shell>(ToolWindowFactories()))
+    Harness() : shell(std::make_unique<Shell>(ToolWindows()))
     {
         answering.emplace([this](QMessageBox& box) {
             asked.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
@@ -140,41 +140,63 @@ private:
     std::optional<ScopedMessageBoxAnswerer> answering;
 };
 
-inline constexpr WindowId kAllWindows[] = {WindowId::frmMenu, WindowId::frmHizume, WindowId::frmKujiran,
-                                           WindowId::frmKazoe, WindowId::frmVer};
-inline constexpr WindowId kToolWindows[] = {WindowId::frmHizume, WindowId::frmKujiran, WindowId::frmKazoe};
+// The tool windows as the program lists them, and every window.
+inline std::vector<WindowId> ToolWindowIds()
+{
+    std::vector<WindowId> ids;
+    for (const ToolWindow& tool : ToolWindows())
+        ids.push_back(tool.design->id);
+    return ids;
+}
+inline const std::vector<WindowId> kToolWindows = ToolWindowIds();
+inline const std::vector<WindowId> kAllWindows = [] {
+    std::vector<WindowId> all{WindowId::frmMenu};
+    all.insert(all.end(), kToolWindows.begin(), kToolWindows.end());
+    all.push_back(WindowId::frmVer);
+    return all;
+}();
+
+// A window's place in kAllWindows.
+inline int WindowIndex(WindowId id)
+{
+    return static_cast<int>(std::find(kAllWindows.begin(), kAllWindows.end(), id) - kAllWindows.begin());
+}
 
 inline const char* WindowName(WindowId id);
 
 // Where each button and menu item that switches leads, window by window: the
-// tests' own statement, apart from the program's. (終了 and the greyed item
-// of a tool window's own tool lead nowhere.)
+// main menu's buttons, バージョン情報 and ふ～ん as the tests know them, and the
+// rule for the listed tool windows: a tool's item opens it from the main menu
+// and from every other tool window. (終了 and the greyed item of a tool
+// window's own tool lead nowhere.)
 struct Switch {
     WindowId from;
     const char* control;
     WindowId target;
 };
-inline constexpr Switch kSwitches[] = {
-    {WindowId::frmMenu, "btnHizume", WindowId::frmHizume},
-    {WindowId::frmMenu, "btnKujiran", WindowId::frmKujiran},
-    {WindowId::frmMenu, "btnKazoe", WindowId::frmKazoe},
-    {WindowId::frmMenu, "Men_Hizume", WindowId::frmHizume},
-    {WindowId::frmMenu, "Men_Kujiran", WindowId::frmKujiran},
-    {WindowId::frmMenu, "Men_Kazoe", WindowId::frmKazoe},
-    {WindowId::frmMenu, "Men_Ver", WindowId::frmVer},
-    {WindowId::frmHizume, "Men_Kujiran", WindowId::frmKujiran},
-    {WindowId::frmHizume, "Men_Kazoe", WindowId::frmKazoe},
-    {WindowId::frmKujiran, "Men_Hizume", WindowId::frmHizume},
-    {WindowId::frmKujiran, "Men_Kazoe", WindowId::frmKazoe},
-    {WindowId::frmKazoe, "Men_Hizume", WindowId::frmHizume},
-    {WindowId::frmKazoe, "Men_Kujiran", WindowId::frmKujiran},
-    {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
-};
+inline std::vector<Switch> Switches()
+{
+    std::vector<Switch> switches{
+        {WindowId::frmMenu, "btnHizume", WindowId::frmHizume},
+        {WindowId::frmMenu, "btnKujiran", WindowId::frmKujiran},
+        {WindowId::frmMenu, "btnKazoe", WindowId::frmKazoe},
+        {WindowId::frmMenu, "Men_Ver", WindowId::frmVer},
+        {WindowId::frmVer, "cmdRtn", WindowId::frmMenu},
+    };
+    const std::vector<ToolWindow> tools = ToolWindows();
+    for (const ToolWindow& to : tools) {
+        switches.push_back({WindowId::frmMenu, to.menuItem, to.design->id});
+        for (const ToolWindow& from : tools)
+            if (from.design != to.design)
+                switches.push_back({from.design->id, to.menuItem, to.design->id});
+    }
+    return switches;
+}
 
 // The window a control of `from` switches to, if it switches.
 inline std::optional<WindowId> SwitchTarget(WindowId from, const QString& control)
 {
-    for (const Switch& s : kSwitches)
+    for (const Switch& s : Switches())
         if (s.from == from && control == QLatin1String(s.control))
             return s.target;
     return std::nullopt;
@@ -191,14 +213,7 @@ inline void AddToolWindowRows()
 
 inline const char* WindowName(WindowId id)
 {
-    switch (id) {
-    case WindowId::frmMenu: return "frmMenu";
-    case WindowId::frmHizume: return "frmHizume";
-    case WindowId::frmKujiran: return "frmKujiran";
-    case WindowId::frmKazoe: return "frmKazoe";
-    case WindowId::frmVer: return "frmVer";
-    }
-    return "";
+    return id.name.data();
 }
 
 // What the tests and the walk model know of each tool window's behaviour:
@@ -458,7 +473,7 @@ inline void SetUpOnce()
     static bool done = false;
     if (!done) {
         SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()),
-                         ProgramDesigns(ToolWindowDesigns()));
+                         ProgramDesigns(ToolWindows()));
         done = true;
         // Run with an assistive technology listening (with_at_client.sh): Qt
         // finds the accessibility bus only after it has started, and a test

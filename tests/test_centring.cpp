@@ -19,16 +19,16 @@ private slots:
 
 void CentringTest::centredOnTheOuterFrame_data()
 {
-    QTest::addColumn<int>("window");
+    QTest::addColumn<WindowId>("window");
     for (WindowId id : test::kAllWindows)
-        QTest::newRow(test::WindowName(id)) << int(id);
+        QTest::newRow(test::WindowName(id)) << id;
 }
 
 void CentringTest::centredOnTheOuterFrame()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     QMainWindow* w = form.window();
     QVERIFY(QTest::qWaitForWindowExposed(w, 20000));  // slow under the sanitizers
     // Set by the runs on other screen layouts: the layout is really there.
@@ -60,9 +60,9 @@ void CentringTest::centredOnTheOuterFrame()
 // of size (a font change, for instance) leaves it where it was put.
 void CentringTest::movedWindowStaysWhenItsSizeChanges()
 {
-    QFETCH(int, window);
+    QFETCH(WindowId, window);
     Harness h;
-    Form& form = h.Open(WindowId(window));
+    Form& form = h.Open(window);
     QMainWindow* w = form.window();
     QVERIFY(QTest::qWaitForWindowExposed(w, 20000));
     QTRY_VERIFY_WITH_TIMEOUT(test::IsCentred(w), 3000);

@@ -227,7 +227,7 @@ void ShellTest::switching_data()
     QTest::addColumn<WindowId>("from");
     QTest::addColumn<QString>("control");
     QTest::addColumn<WindowId>("target");
-    for (const test::Switch& r : test::kSwitches)
+    for (const test::Switch& r : test::Switches())
         QTest::addRow("%s %s", test::WindowName(r.from), r.control) << r.from << QString::fromLatin1(r.control) << r.target;
 }
 
@@ -904,16 +904,18 @@ void ShellTest::switchShowsTheTargetBeforeUnloadingTheAsker()
     bool askerLoaded = false;
     bool askerVisible = false;
     QPointer<QMainWindow> askerWindow;
-    auto factories = ToolWindowFactories();
+    auto tools = ToolWindows();
     Shell* shell = nullptr;
-    factories[WindowId::frmHizume] = [&](Shell& s) {
-        return std::make_unique<LoadProbe>(s, [&] {
-            loaded = true;
-            askerLoaded = shell->Instance(WindowId::frmMenu).isLoaded();
-            askerVisible = askerWindow && askerWindow->isVisible();
-        });
-    };
-    Shell probed(factories);
+    for (ToolWindow& tool : tools)
+        if (tool.design->id == WindowId::frmHizume)
+            tool.make = [&](Shell& s) {
+                return std::make_unique<LoadProbe>(s, [&] {
+                    loaded = true;
+                    askerLoaded = shell->Instance(WindowId::frmMenu).isLoaded();
+                    askerVisible = askerWindow && askerWindow->isVisible();
+                });
+            };
+    Shell probed(tools);
     shell = &probed;
     probed.Start();
     Form& menu = probed.Instance(WindowId::frmMenu);

@@ -147,12 +147,12 @@ void ThemesTest::everyTextIsReadable_data()
 {
     QTest::addColumn<QString>("paletteName");
     QTest::addColumn<QPalette>("palette");
-    QTest::addColumn<int>("window");  // a WindowId, or -1 and -2 for the two message boxes
+    QTest::addColumn<int>("window");  // a window of kAllWindows, or -1 and -2 for the two message boxes
     const std::pair<const char*, QPalette> palettes[] = {
         {"light", test::LightPalette()}, {"dark", test::DarkPalette()}, {"high contrast", test::HighContrastPalette()}};
     for (const auto& [name, palette] : palettes) {
         for (WindowId id : test::kAllWindows)
-            QTest::addRow("%s %s", name, test::WindowName(id)) << QString::fromLatin1(name) << palette << int(id);
+            QTest::addRow("%s %s", name, test::WindowName(id)) << QString::fromLatin1(name) << palette << test::WindowIndex(id);
         QTest::addRow("%s exit question", name) << QString::fromLatin1(name) << palette << -1;
         QTest::addRow("%s field size message", name) << QString::fromLatin1(name) << palette << -2;
     }
@@ -183,7 +183,7 @@ static bool ShowRow(Shown& shown, const QPalette& palette, int window)
         for (QWidget* w : box->findChildren<QWidget*>())
             widgets.push_back(w);
     } else {
-        Form& form = h.Open(WindowId(window));
+        Form& form = h.Open(test::kAllWindows.at(window));
         test::FillIn(form, 13);
         widgets.push_back(form.window()->menuWidget());
         for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>())
@@ -238,7 +238,7 @@ void ThemesTest::everyTextIsReadable()
     }
     QVERIFY(measured > 0);
     // On a light theme the version window's labels stay black, as designed.
-    if (window == int(WindowId::frmVer) && QColor(palette.color(QPalette::Window)).lightness() > 128)
+    if (window == test::WindowIndex(WindowId::frmVer) && QColor(palette.color(QPalette::Window)).lightness() > 128)
         for (const QString& name : {u"Label1"_s, u"Label2"_s, u"Label3"_s})
             QCOMPARE(test::Find<QLabel>(*h.OnlyLoaded(), name)->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -279,7 +279,7 @@ void ThemesTest::repaintsKeepNoNewPixmaps_data()
                                                          {"dark", test::DarkPalette()}};
     for (const auto& [name, palette] : palettes)
         for (WindowId id : test::kToolWindows)
-            QTest::addRow("%s %s", name, test::WindowName(id)) << palette << int(id);
+            QTest::addRow("%s %s", name, test::WindowName(id)) << palette << test::WindowIndex(id);
 }
 
 // The style keeps pixmaps of buttons and frames, keyed on the palette they

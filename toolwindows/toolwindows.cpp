@@ -6,18 +6,21 @@
 
 namespace hirameki {
 
-std::map<WindowId, FormFactory> ToolWindowFactories()
+namespace {
+template <typename Window>
+std::unique_ptr<Form> Make(Shell& shell)
+{
+    return std::make_unique<Window>(shell);
+}
+}  // namespace
+
+std::vector<ToolWindow> ToolWindows()
 {
     return {
-        {WindowId::frmHizume, [](Shell& s) { return std::make_unique<frmHizume>(s); }},
-        {WindowId::frmKujiran, [](Shell& s) { return std::make_unique<frmKujiran>(s); }},
-        {WindowId::frmKazoe, [](Shell& s) { return std::make_unique<frmKazoe>(s); }},
+        {&frmHizume::kDesign, "Men_Hizume", "ひづめっこ", Make<frmHizume>},
+        {&frmKujiran::kDesign, "Men_Kujiran", "くじらん", Make<frmKujiran>},
+        {&frmKazoe::kDesign, "Men_Kazoe", "かぞえっこ", Make<frmKazoe>},
     };
-}
-
-std::vector<const WindowDesign*> ToolWindowDesigns()
-{
-    return {&frmHizume::kDesign, &frmKujiran::kDesign, &frmKazoe::kDesign};
 }
 
 }  // namespace hirameki

@@ -1,13 +1,14 @@
+// The program's tool windows, for the shell and the tests.
 #pragma once
 
 #include "shell.h"
 
+#include <vector>
+
 namespace hirameki {
 
-// Makers for ひづめっこ, くじらん and かぞえっこ, handed to the shell.
-std::map<WindowId, FormFactory> ToolWindowFactories();
-
-// Their designs.
-std::vector<const WindowDesign*> ToolWindowDesigns();
+// ひづめっこ, くじらん and かぞえっこ, in the order of the menu: each with its
+// design, its menu item and its maker.
+std::vector<ToolWindow> ToolWindows();
 
 }  // namespace hirameki

@@ -57,26 +57,16 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption)
     return item;
 }
 
-void BuildMenuBar(QMainWindow* window, const WindowDesign& design, std::span<const MenuItemDesign> items)
+void BuildMenuBar(QMainWindow* window, const WindowDesign& design, std::span<const MenuDesign> menuBar)
 {
-    if (design.menuBar == MenuBarKind::None)
-        return;
-    QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8("メニュー"));
-    menu->setObjectName(QStringLiteral("Men_Men"));
-    for (const MenuItemDesign& d : items) {
-        if (d.title != MenuTitle::Menu)
-            continue;
-        QAction* item = AddItem(menu, d.name, d.caption);
-        // A tool window cannot switch to itself: its own item stays greyed.
-        if (design.menuBar == MenuBarKind::ToolMenu && d.target == design.id)
-            item->setEnabled(false);
-    }
-    if (design.menuBar == MenuBarKind::MainMenu) {
-        QMenu* help = window->menuBar()->addMenu(QString::fromUtf8("ヘルプ"));
-        help->setObjectName(QStringLiteral("Men_Help"));
-        for (const MenuItemDesign& d : items)
-            if (d.title == MenuTitle::Help)
-                AddItem(help, d.name, d.caption);
+    for (const MenuDesign& m : menuBar) {
+        QMenu* menu = window->menuBar()->addMenu(QString::fromUtf8(m.caption));
+        menu->setObjectName(QString::fromLatin1(m.name));
+        for (const MenuItemDesign& d : m.items) {
+            QAction* item = AddItem(menu, d.name, d.caption);
+            if (d.opens == &design.id)
+                item->setEnabled(false);
+        }
     }
 }
 
@@ -183,7 +173,7 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
     return controls;
 }
 
-BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
+BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuDesign> menuBar)
 {
     auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
     window->installEventFilter(new KeepsItsSize(window));
@@ -194,7 +184,7 @@ BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesi
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsToPixels(design.clientWidth), TwipsToPixels(design.clientHeight));
     window->setCentralWidget(client);
-    BuildMenuBar(window, design, menuItems);
+    BuildMenuBar(window, design, menuBar);
 
     // Controls are made in tab order: that is Qt's natural focus chain, and
     // setTabOrder on neighbours that start out swapped can lose one of them.

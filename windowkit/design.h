@@ -9,7 +9,6 @@
 #include <QtCore/qnamespace.h>
 
 #include <cstddef>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,9 +20,11 @@ namespace hirameki {
 
 class Form;
 
-// One of the program's windows. The program lists them; the kit only tells
-// them apart.
-enum class WindowId;
+// One of the program's windows, and a kind of menu bar a window carries:
+// the program defines both. The kit tells windows apart by the address of
+// their id, and asks its host for the menus of a kind of menu bar.
+struct WindowId;
+enum class MenuBarKind;
 
 enum class ControlKind {
     Label,         // left and top aligned, wraps at word boundaries
@@ -142,28 +143,24 @@ consteval void Check(std::span<const ControlDesign> controls)
 
 }  // namespace design_check
 
-enum class MenuBarKind {
-    None,
-    MainMenu,  // メニュー with all four items, ヘルプ with バージョン情報
-    ToolMenu,  // メニュー with the window's own tool item disabled
-};
-
-enum class MenuTitle {
-    Menu,  // メニュー
-    Help,  // ヘルプ, on the main menu only
-};
-
-// An item of the menu bar the windows share.
+// An item of a menu: its name, caption and the window it opens; an item
+// that opens no window asks the host whether to end the program.
 struct MenuItemDesign {
-    MenuTitle title;
     const char* name;
     const char* caption;
-    std::optional<WindowId> target;  // the window it opens; none for 終了, which asks first
+    const WindowId* opens = nullptr;
+};
+
+// A menu of a window's menu bar, with its items.
+struct MenuDesign {
+    const char* name;
+    const char* caption;
+    std::span<const MenuItemDesign> items;
 };
 
 // A window's design. Made only by the compiler, which checks its controls.
 struct WindowDesign {
-    consteval WindowDesign(WindowId id, const char* name, const char* caption, Twips clientWidth, Twips clientHeight,
+    consteval WindowDesign(const WindowId& id, const char* name, const char* caption, Twips clientWidth, Twips clientHeight,
                            MenuBarKind menuBar, std::span<const ControlDesign> controls)
         : id(id), name(name), caption(caption), clientWidth(clientWidth), clientHeight(clientHeight),
           menuBar(menuBar), controls(controls)
@@ -171,11 +168,11 @@ struct WindowDesign {
         design_check::Check(controls);
     }
 
-    WindowId id;
+    const WindowId& id;
     const char* name;
     const char* caption;
     Twips clientWidth, clientHeight;  // the menu bar lies outside
-    MenuBarKind menuBar;
+    MenuBarKind menuBar;  // the host gives its menus
     std::span<const ControlDesign> controls;
 };
 
@@ -189,12 +186,13 @@ inline constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::WindowTitl
                                                      | Qt::MSWindowsFixedSizeDialogHint;
 
 // The on-screen window with every control of the design and, if it has a
-// menu bar, those of the menu items, not yet shown.
+// menu bar, its menus and their items, not yet shown. An item that opens the
+// window itself stays greyed: a window cannot switch to itself.
 struct BuiltWindow {
     QMainWindow* window;
     std::vector<QWidget*> controls;  // in the order of the design's rows
 };
-BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems);
+BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuDesign> menuBar);
 
 // The room each caption in the program's font has on its control: labels,
 // options and push buttons, less what the style draws beside the text.

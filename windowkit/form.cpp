@@ -16,7 +16,8 @@ Form::~Form()
 void Form::Show()
 {
     if (!isLoaded()) {
-        const BuiltWindow built = BuildWindow(design_, host_.MenuItems());
+        const std::span<const MenuDesign> menuBar = host_.MenuBar(design_.menuBar);
+        const BuiltWindow built = BuildWindow(design_, menuBar);
         window_ = built.window;
         // Closing through the frame unloads the window; with no window left,
         // Qt ends the program.
@@ -27,8 +28,8 @@ void Form::Show()
             inTabOrder_.push_back(built.controls[static_cast<std::size_t>(d - design_.controls.data())]);
         for (std::size_t row = 0; row < design_.controls.size(); ++row)
             design_.controls[row].fill(*this, built.controls[row]);
-        if (design_.menuBar != MenuBarKind::None) {
-            BindMenuBar();
+        if (!menuBar.empty()) {
+            BindMenuBar(menuBar);
             OpenFirstMenuOnF10(window_);
         }
         Bind();
@@ -50,21 +51,22 @@ void Form::Unload()
     w->deleteLater();
 }
 
-void Form::BindMenuBar()
+void Form::BindMenuBar(std::span<const MenuDesign> menuBar)
 {
     // Binds the items this window's menu bar has; a disabled item gets no handler.
     for (QAction* item : window_->findChildren<QAction*>()) {
         if (!item->isEnabled())
             continue;
-        for (const MenuItemDesign& d : host_.MenuItems()) {
-            if (item->objectName() != QLatin1String(d.name))
-                continue;
-            if (d.target)
-                connect(item, &QAction::triggered, this,
-                        [this, target = *d.target] { host_.SwitchWindow(*this, target); });
-            else
-                connect(item, &QAction::triggered, this, [this] { host_.ConfirmExit(); });
-        }
+        for (const MenuDesign& menu : menuBar)
+            for (const MenuItemDesign& d : menu.items) {
+                if (item->objectName() != QLatin1String(d.name))
+                    continue;
+                if (d.opens)
+                    connect(item, &QAction::triggered, this,
+                            [this, target = d.opens] { host_.SwitchWindow(*this, *target); });
+                else
+                    connect(item, &QAction::triggered, this, [this] { host_.ConfirmExit(); });
+            }
     }
 }
 

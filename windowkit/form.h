@@ -29,7 +29,7 @@ public:
     Form(FormHost& host, const WindowDesign& design);
     ~Form() override;
 
-    WindowId id() const { return design_.id; }
+    const WindowId& id() const { return design_.id; }
     const WindowDesign& design() const { return design_; }
     bool isLoaded() const { return !window_.isNull(); }
     QMainWindow* window() const { return window_; }
@@ -51,8 +51,8 @@ protected:
     FormHost& host_;
 
 private:
-    // Connects the menu bar items every window shares to the host.
-    void BindMenuBar();
+    // Connects the items of the window's menu bar to the host.
+    void BindMenuBar(std::span<const MenuDesign> menuBar);
 
     const WindowDesign& design_;
     QPointer<QMainWindow> window_;

@@ -15,14 +15,15 @@ public:
     // window opened from the keyboard shows its focus at once.
     virtual bool LastInputWasKeyboard() const = 0;
 
-    // The items of the menu bar the windows share, each with what it does.
-    virtual std::span<const MenuItemDesign> MenuItems() const = 0;
+    // The menus of a kind of menu bar, each item with what it does; none for
+    // a window without a menu bar.
+    virtual std::span<const MenuDesign> MenuBar(MenuBarKind kind) const = 0;
 
     // Shows target (which loads it), then unloads from. Called from one of
     // from's own handlers, as its last step.
-    virtual void SwitchWindow(Form& from, WindowId target) = 0;
+    virtual void SwitchWindow(Form& from, const WindowId& target) = 0;
 
-    // Asks 終わるのかい？; OK ends the program, anything else changes nothing.
+    // Asks whether to end the program; an answer other than yes changes nothing.
     virtual void ConfirmExit() = 0;
 
 protected:
