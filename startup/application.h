@@ -21,7 +21,8 @@ void SetProgramIdentity();
 // The UI font, fitted to the captions of those windows.
 void SetProgramFont(std::span<const WindowDesign* const> designs);
 
-// Qt's own Japanese texts, and over them the few the program's windows show.
+// Qt's own Japanese texts, and over them the few the program's windows show;
+// the message boxes' title and button words.
 void InstallProgramTexts(QApplication& app);
 
 // Loads Qt's own Japanese from a translations folder as either Qt's packages

@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "messagebox.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -59,11 +61,13 @@ void InstallProgramTexts(QApplication& app)
     // Qt's own Japanese texts where they are installed, and over them the
     // result boxes' menu, so that it reads the same whatever the locale and
     // whether Qt's translations are there or not. (The message boxes set
-    // their buttons' texts themselves.)
+    // their buttons' texts themselves, the program's given here.)
     auto* qtTexts = new QTranslator(&app);
     if (LoadQtTranslation(*qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(qtTexts);
     QApplication::installTranslator(new ProgramTexts(&app));
+    MessageBoxes::SetWords(QString::fromUtf8("ひらめきトリオ"), {{QMessageBox::Ok, QStringLiteral("OK")},
+                                                               {QMessageBox::Cancel, QString::fromUtf8("キャンセル")}});
 }
 
 }  // namespace hirameki

@@ -14,12 +14,18 @@ namespace {
 // What a title bar needs beside its text: the window's icon, a close button
 // and the margins between them, with room to spare.
 constexpr int kTitleBarDecorations = 120;
-
-constexpr std::pair<QMessageBox::StandardButton, const char*> kButtonTexts[] = {
-    {QMessageBox::Ok, "OK"},
-    {QMessageBox::Cancel, "キャンセル"},
-};
 }  // namespace
+
+MessageBoxes::Words& MessageBoxes::CurrentWords()
+{
+    static Words words;
+    return words;
+}
+
+void MessageBoxes::SetWords(const QString& title, std::vector<ButtonText> buttons)
+{
+    CurrentWords() = {title, std::move(buttons)};
+}
 
 MessageBoxes::Answerer& MessageBoxes::CurrentAnswerer()
 {
@@ -31,12 +37,13 @@ std::unique_ptr<QMessageBox> MessageBoxes::Build(QWidget* parent, const QString&
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton)
 {
-    auto box = std::make_unique<QMessageBox>(icon, QString::fromUtf8(kApplicationTitle), text, buttons, parent);
+    const Words& words = CurrentWords();
+    auto box = std::make_unique<QMessageBox>(icon, words.title, text, buttons, parent);
     // The buttons' own words, without access keys, whatever the desktop's
     // theme would call them or whether Qt's translations are installed.
-    for (const auto& [button, text] : kButtonTexts)
+    for (const auto& [button, text] : words.buttons)
         if (QAbstractButton* b = box->button(button))
-            b->setText(QString::fromUtf8(text));
+            b->setText(text);
     box->setDefaultButton(defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
     // A title and a close button, nothing to minimise or maximise: minimising

@@ -1,19 +1,24 @@
 // The one place the program shows a message box. Every box carries the
-// application title as its caption.
+// program's title as its caption and the program's words on its buttons.
 #pragma once
 
 #include <QMessageBox>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace hirameki {
-
-inline constexpr const char* kApplicationTitle = "ひらめきトリオ";
 
 class MessageBoxes {
 public:
     using Answerer = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+    using ButtonText = std::pair<QMessageBox::StandardButton, QString>;
+
+    // The caption of every box and the text of each button, set by the
+    // program before its first box.
+    static void SetWords(const QString& title, std::vector<ButtonText> buttons);
 
     // Shows an application-modal box and returns the button pressed; a box
     // closed through its frame or by Esc answers with its escape button.
@@ -29,6 +34,11 @@ public:
 private:
     friend class ScopedMessageBoxAnswerer;
     static Answerer& CurrentAnswerer();
+    struct Words {
+        QString title;
+        std::vector<ButtonText> buttons;
+    };
+    static Words& CurrentWords();
 };
 
 // Tests answer boxes here instead of on the screen, for as long as this
