@@ -44,7 +44,7 @@ public:
     std::span<const MenuDesign> MenuBar(MenuBarKind kind) const override;
     void SwitchWindow(Form& from, const WindowId& target) override;
     void ConfirmExit() override;
-    bool LastInputWasKeyboard() const override { return lastInput_.WasKeyboard(); }
+    bool lastInputWasKeyboard() const override { return lastInput_.wasKeyboard(); }
 
     // The instance of a window, made the first time it is asked for.
     Form& Instance(const WindowId& id);

@@ -15,7 +15,7 @@ public:
 protected:
     void Bind() override;
     void Load() override;
-    std::vector<QLineEdit*> ResultBoxes() const override { return {txt1, txt2, txt3}; }
+    std::vector<QLineEdit*> resultBoxes() const override { return {txt1, txt2, txt3}; }
 
 private:
     void opt3ren_Click();

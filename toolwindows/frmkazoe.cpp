@@ -27,7 +27,7 @@ void frmKazoe::opt4_Click()
 void frmKazoe::btnChoice_Click()
 {
     const NumbersKind kind = opt4->isChecked() ? NumbersKind::Numbers4 : NumbersKind::Numbers3;
-    const std::vector<QLineEdit*> boxes = ResultBoxes();
+    const std::vector<QLineEdit*> boxes = resultBoxes();
     // Each digit goes into its box as soon as it is drawn.
     PickNumbers(kind, [&boxes](int position, float digit) {
         boxes[position - 1]->setText(QString::fromStdString(DigitText(digit)));

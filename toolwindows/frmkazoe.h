@@ -14,7 +14,7 @@ public:
 
 protected:
     void Load() override;
-    std::vector<QLineEdit*> ResultBoxes() const override { return {txt1, txt2, txt3, txt4}; }
+    std::vector<QLineEdit*> resultBoxes() const override { return {txt1, txt2, txt3, txt4}; }
 
 private:
     void opt3_Click();

@@ -9,7 +9,7 @@ void ToolForm::Bind()
 
 void ToolForm::ShowBoxes(std::size_t count)
 {
-    const std::vector<QLineEdit*> boxes = ResultBoxes();
+    const std::vector<QLineEdit*> boxes = resultBoxes();
     for (std::size_t k = 0; k < boxes.size(); ++k)
         if (const bool shown = k < count; boxes[k]->isVisibleTo(window()) != shown)
             boxes[k]->setVisible(shown);
@@ -19,7 +19,7 @@ void ToolForm::ShowBoxes(std::size_t count)
 
 void ToolForm::ShowPick(const QStringList& texts)
 {
-    const std::vector<QLineEdit*> boxes = ResultBoxes();
+    const std::vector<QLineEdit*> boxes = resultBoxes();
     for (qsizetype k = 0; k < texts.size(); ++k)
         boxes.at(static_cast<std::size_t>(k))->setText(texts[k]);
 }

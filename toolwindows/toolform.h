@@ -21,7 +21,7 @@ protected:
     void Bind() override;
 
     // The result boxes, from the left.
-    virtual std::vector<QLineEdit*> ResultBoxes() const = 0;
+    virtual std::vector<QLineEdit*> resultBoxes() const = 0;
 
     // The first `count` boxes shown and the rest hidden, all of them empty.
     void ShowBoxes(std::size_t count);

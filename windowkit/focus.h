@@ -16,7 +16,7 @@ namespace hirameki {
 class LastInputWatch final : public QObject {
 public:
     LastInputWatch();
-    bool WasKeyboard() const { return keyboard_; }
+    bool wasKeyboard() const { return keyboard_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

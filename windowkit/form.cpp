@@ -36,7 +36,7 @@ void Form::Show()
         Load();
     }
     window_->show();
-    FocusOnShow(window_, inTabOrder_, host_.LastInputWasKeyboard());
+    FocusOnShow(window_, inTabOrder_, host_.lastInputWasKeyboard());
     window_->activateWindow();
 }
 

@@ -13,7 +13,7 @@ class FormHost {
 public:
     // Whether the user's last press was a key rather than the mouse: a
     // window opened from the keyboard shows its focus at once.
-    virtual bool LastInputWasKeyboard() const = 0;
+    virtual bool lastInputWasKeyboard() const = 0;
 
     // The menus of a kind of menu bar, each item with what it does; none for
     // a window without a menu bar.
