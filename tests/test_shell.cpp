@@ -108,6 +108,7 @@ private slots:
     void desktopFileNameIsTheInstalledEntry();
     void switching_data();
     void switching();
+    void listedToolWindowsAreTheirOwn();
     void exitCancel_data();
     void exitCancel();
     void exitOk_data() { exitCancel_data(); }
@@ -253,6 +254,19 @@ void ShellTest::switching()
     QVERIFY(test::IsCentred(only->window()));
     QVERIFY(HasDefaults(*only));
     QVERIFY(h.asked.empty());
+}
+
+void ShellTest::listedToolWindowsAreTheirOwn()
+{
+    // Each listed tool window opens as its own design, under an id named as
+    // the design and held by no other window: a copied row that kept the id
+    // of the window it came from would open that window instead.
+    Harness h;
+    for (const ToolWindow& tool : ToolWindows()) {
+        QCOMPARE(QString::fromLatin1(tool.design->id.name.data()), QString::fromLatin1(tool.design->name));
+        QCOMPARE(&h.shell->Instance(tool.design->id).design(), tool.design);
+        QCOMPARE(std::count(test::kAllWindows.begin(), test::kAllWindows.end(), tool.design->id), 1);
+    }
 }
 
 void ShellTest::exitCancel_data()
