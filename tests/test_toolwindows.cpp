@@ -742,6 +742,15 @@ void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
             QVERIFY2(b == focused || !b->isDefault(), qPrintable(b->objectName()));
     }
     pushed->setFocus();
+    // Told to a screen reader as a Windows button tells itself: a button to
+    // press, by its name, with no key of its own (Qt's own interface gives
+    // the focused button Enter).
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pushed);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), pushed->text());
+    QCOMPARE(a->text(QAccessible::Accelerator), QString());
+    QVERIFY(a->state().focused);
+    QVERIFY(a->actionInterface() && a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QTest::keyClick(pushed, Qt::Key(key));
     Harness::Settle();
     QCOMPARE(clicks, 1);

@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include "commandbutton.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -93,10 +94,13 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(caption, client);
+        auto* button = new QPushButton(client);
         // Return and Enter press the focused button, as Space does. Outside a
         // dialog this makes no button the window's default.
         button->setAutoDefault(true);
+        // Before its caption, whose change is the first Qt may tell of it.
+        TellAsCommandButton(button);
+        button->setText(caption);
         w = button;
         break;
     }
