@@ -16,6 +16,12 @@ namespace hirameki {
 // notification as it comes up. (Left shown, it would be said again whenever
 // its window is shown again.) On Windows the text also goes out as a value
 // change with text, which UI Automation raises as a notification.
+// From the first window built on, a control whose value an announcer says
+// (SaysValueOf) does not tell it too. (On Windows, where Qt would raise its
+// value change as a notification of its own; elsewhere Qt's delivery stays as
+// it is.)
+void TellEachChangeOnce();
+
 class Announcer final : public QWidget {
     Q_OBJECT
 
@@ -27,6 +33,12 @@ public:
     // one event: the last is said. Nothing is said while the window is hidden
     // (a window's Load fills its controls before it is shown).
     void Say(const QString& text);
+
+    // The announcer says what this control's value is, as it changes: the
+    // control's own value change is not told as well (on Windows it would be
+    // a notification of its own, the bare value said before the announcer's
+    // text).
+    void SaysValueOf(QWidget* control);
 
     // What is said, or was said last.
     QString text() const { return text_; }

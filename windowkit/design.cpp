@@ -1,5 +1,6 @@
 #include "design.h"
 
+#include "announcer.h"
 #include "commandbutton.h"
 #include "fonts.h"
 #include "twips.h"
@@ -210,6 +211,7 @@ std::vector<const ControlDesign*> InReadingOrder(const WindowDesign& design)
 
 BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesign> menuItems)
 {
+    TellEachChangeOnce();
     auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
     window->installEventFilter(new KeepsItsSize(window));
     window->setObjectName(QString::fromLatin1(design.name));
