@@ -80,18 +80,19 @@ notifications() { since_mark | sed -n "s/^notification [^']*'[^']*' '\(.*\)'$/\1
 # PATTERN (a whole-line extended regular expression), in that order, and no
 # other.
 heard() {
-    local what=$1 got lines ok=1 i
+    local what=$1 lines ok=1 i got
     shift
-    got=$(notifications)
-    mapfile -t lines < <(grep . <<<"$got")
+    # (An empty notification is one too.)
+    mapfile -t lines < <(notifications)
     [ ${#lines[@]} -eq $# ] || ok=0
     for ((i = 0; ok && i < $#; i++)); do
         grep -qxE -- "${@:i+1:1}" <<<"${lines[i]}" || ok=0
     done
+    got=$([ ${#lines[@]} -gt 0 ] && printf "'%s' " "${lines[@]}")
     if [ $ok -eq 1 ]; then
-        pass "$what: $(tr '\n' '|' <<<"${got:-no notification}" | sed 's/|$//')"
+        pass "$what: ${got:-no notification}"
     else
-        fail "$what: notifications $(tr '\n' '|' <<<"${got:-none}"), not $(printf '%s|' "$@")"
+        fail "$what: notifications ${got:-none}, not $([ $# -gt 0 ] && printf "'%s' " "$@")"
     fi
 }
 # focused WHAT ELEMENT: the last focus change since the last key went to
