@@ -24,8 +24,9 @@ pass() { echo "PASS: $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
 
 rm -rf "$work" && mkdir -p "$work"
-# Built without optimisation: MinGW 10's -O1 and -O2 builds of it crash in
-# their walk of Qt's tree, and a reader's speed does not matter.
+# Built without optimisation: MinGW-w64 GCC 12's -O2 build of it crashed in its first
+# walk of Qt's tree (a call to 0x200000000), not looked into further; a
+# reader's speed does not matter.
 x86_64-w64-mingw32-g++ -std=c++20 -O0 -Wall -Wextra -Werror -shared -static -o "$work/uiautomationcore.dll" \
     "$here/uia_standin.cpp" -loleaut32 -lole32 || { echo "FAIL: the stand-in uiautomationcore.dll did not build"; exit 1; }
 "$wine" wineboot --init >"$work/wineboot.log" 2>&1
@@ -103,7 +104,7 @@ focused() {
     if [ "$got" = "$2" ]; then pass "$1: the focus on $got"; else fail "$1: the focus on ${got:-nothing new}, not $2"; fi
 }
 # tree TITLE: the tree of the active window titled TITLE as a client reads
-# it now (its first request for a new window only wakes that window).
+# it now.
 tree() {
     active "$1" || stop "no active window titled $1"
     local start
@@ -132,8 +133,8 @@ box_values() { sed -n "s/^ *Edit '[^']*' value='0*\([0-9][0-9]*\)'.*/\1/p" <<<"$
 masked() { sed -E "/^ *Edit /s/value='[0-9]+'/value='N'/" <<<"$1"; }
 
 active ひらめきトリオ || stop "the main menu did not come"
-# Woken as a screen reader wakes it, with its first request.
-tree ひらめきトリオ >/dev/null
+# (The first request for the tree wakes Qt's UI Automation, as a screen
+# reader's does: from then on Qt raises its events.)
 reads "the main menu" "$(tree ひらめきトリオ)" "$(cat <<'T'
   MenuBar ''
     MenuItem 'メニュー'

@@ -741,6 +741,8 @@ void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
         for (auto* b : form.window()->findChildren<QPushButton*>())
             QVERIFY2(b == focused || !b->isDefault(), qPrintable(b->objectName()));
     }
+    // (The focus, and with it Qt's default button, once the window is active.)
+    QVERIFY(QTest::qWaitForWindowActive(form.window()));
     pushed->setFocus();
     // Told to a screen reader as a Windows button tells itself: a button to
     // press, by its name, with no key of its own (Qt's own interface gives

@@ -249,20 +249,6 @@ __declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(HWND window, WP
     constexpr LONG kUiaRootObjectId = -25;
     if (static_cast<LONG>(lParam) != kUiaRootObjectId || !root)
         return 0;
-    // The first request wakes the program's accessibility, which is still
-    // settling as it answers: the tree is read from the next one on, as a
-    // client reads it after connecting.
-    static HWND woken[64];
-    static int wokenCount = 0;
-    bool known = false;
-    for (int i = 0; i < wokenCount; ++i)
-        known = known || woken[i] == window;
-    if (!known) {
-        if (wokenCount < 64)
-            woken[wokenCount++] = window;
-        Log("woken");
-        return 1;
-    }
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
     Log("tree " + Utf8(title));
