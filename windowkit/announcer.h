@@ -16,12 +16,6 @@ namespace hirameki {
 // notification as it comes up. (Left shown, it would be said again whenever
 // its window is shown again.) On Windows the text also goes out as a value
 // change with text, which UI Automation raises as a notification.
-// From the first window built on, a control whose value an announcer says
-// (SaysValueOf) does not tell it too. (On Windows, where Qt would raise its
-// value change as a notification of its own; elsewhere Qt's delivery stays as
-// it is.)
-void TellEachChangeOnce();
-
 class Announcer final : public QWidget {
     Q_OBJECT
 
@@ -49,5 +43,11 @@ private:
     QString text_;
     QString pending_;
 };
+
+// From the first window built on, a control whose value an announcer says
+// (SaysValueOf) does not tell it too. (On Windows, where Qt would raise its
+// value change as a notification of its own; elsewhere Qt's delivery stays as
+// it is.)
+void TellEachChangeOnce();
 
 }  // namespace hirameki

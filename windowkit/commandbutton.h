@@ -10,8 +10,9 @@ namespace hirameki {
 // and no key of its own. Return and Enter press whichever button has the
 // focus, which makes Qt call that button the default one and report Enter as
 // its accelerator, said after the name of every button a screen reader lands
-// on. The button itself is left as it is, its look included.
-// Before Qt is told anything of the button (its caption included).
+// on. The button itself is left as it is, its look included. Called before
+// Qt is told anything of the button (its caption included): an interface Qt
+// made for it before would stay.
 void TellAsCommandButton(QPushButton* button);
 
 }  // namespace hirameki
