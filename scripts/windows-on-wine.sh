@@ -221,6 +221,12 @@ step "Hirameki.exe with UI Automation awake: a field size and a pick, 終了 →
     told_to_ui_automation
 "$wineserver" -k 2>/dev/null || true
 
+# What a screen reader's client reads through UI Automation, by a stand-in
+# core in a prefix of its own: each window's tree in reading order, and one
+# notification for each change.
+logged "Hirameki.exe read through UI Automation: trees in reading order, one notification a change" \
+    "$build/uia-check.log" bash tests/check_windows_uia.sh "$build"
+
 # --- the installer, in a prefix of its own ------------------------------------
 installer=$(ls "$build"/hirameki-*-win64.exe 2>/dev/null)
 export WINEPREFIX=$PWD/$build/wineprefix-installer

@@ -741,7 +741,18 @@ void ToolWindowsTest::returnAndEnterPressTheFocusedButton()
         for (auto* b : form.window()->findChildren<QPushButton*>())
             QVERIFY2(b == focused || !b->isDefault(), qPrintable(b->objectName()));
     }
+    // (The focus, and with it Qt's default button, once the window is active.)
+    QVERIFY(QTest::qWaitForWindowActive(form.window()));
     pushed->setFocus();
+    // Told to a screen reader as a Windows button tells itself: a button to
+    // press, by its name, with no key of its own (Qt's own interface gives
+    // the focused button Enter).
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pushed);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), pushed->text());
+    QCOMPARE(a->text(QAccessible::Accelerator), QString());
+    QVERIFY(a->state().focused);
+    QVERIFY(a->actionInterface() && a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QTest::keyClick(pushed, Qt::Key(key));
     Harness::Settle();
     QCOMPARE(clicks, 1);

@@ -15,6 +15,7 @@ frmHizume::frmHizume(FormHost& host) : ToolForm(host, kDesign) {}
 void frmHizume::Bind()
 {
     ToolForm::Bind();
+    SaysValueOf(cmbHorse);
     // The list tells neither its new value nor, as it takes the focus, the
     // one chosen (Qt 6.4 gives it no selection a screen reader could read).
     // (Held by the list, the connections go with it when the window unloads.

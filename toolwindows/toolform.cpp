@@ -34,4 +34,9 @@ void ToolForm::Say(const QString& text)
     announcer->Say(text);
 }
 
+void ToolForm::SaysValueOf(QWidget* control)
+{
+    announcer->SaysValueOf(control);
+}
+
 }  // namespace hirameki

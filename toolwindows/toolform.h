@@ -31,6 +31,8 @@ protected:
     void SayPick(const QStringList& parts);
     // Says a text to a screen reader without moving the focus.
     void Say(const QString& text);
+    // The window says this control's value itself (Announcer::SaysValueOf).
+    void SaysValueOf(QWidget* control);
 
 private:
     QPointer<Announcer> announcer;

@@ -26,7 +26,49 @@ QAccessibleInterface* AsNotification(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Set on a control whose value an announcer says.
+constexpr char kValueSaid[] = "hirameki_value_said";
+
+#ifdef Q_OS_WIN
+// A handler installed before this one, which then delivers in its place.
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// What a screen reader is told on Windows: everything Qt tells, but a control
+// whose value an announcer says does not say it itself. Qt 6.4's UI
+// Automation turns every value change with a text into a notification, and
+// the field size list raises one for its first item as it is filled (while
+// none is chosen), one as the choice is cleared again, and one for every
+// choice, with the bare number; no public setting of the list leaves them
+// out.
+void TellOnce(QAccessibleEvent* event)
+{
+    const QObject* object = event->object();
+    if (event->type() == QAccessible::ValueChanged && object && object->property(kValueSaid).toBool())
+        return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    // On to the platform's own delivery, which Qt takes when no handler is
+    // installed.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellOnce);
+}
+#endif
+
 }  // namespace
+
+void TellEachChangeOnce()
+{
+#ifdef Q_OS_WIN
+    static const bool installed = [] {
+        handlerBefore = QAccessible::installUpdateHandler(TellOnce);
+        return true;
+    }();
+    Q_UNUSED(installed);
+#endif
+}
 
 Announcer::Announcer(QWidget* window) : QWidget(window)
 {
@@ -53,6 +95,11 @@ void Announcer::Say(const QString& text)
     pending_ = text;
     if (!queued && !text.isEmpty())
         QMetaObject::invokeMethod(this, &Announcer::SayNow, Qt::QueuedConnection);
+}
+
+void Announcer::SaysValueOf(QWidget* control)
+{
+    control->setProperty(kValueSaid, true);
 }
 
 void Announcer::SayNow()

@@ -28,6 +28,12 @@ public:
     // (a window's Load fills its controls before it is shown).
     void Say(const QString& text);
 
+    // The announcer says what this control's value is, as it changes: the
+    // control's own value change is not told as well (on Windows it would be
+    // a notification of its own, the bare value said before the announcer's
+    // text).
+    void SaysValueOf(QWidget* control);
+
     // What is said, or was said last.
     QString text() const { return text_; }
 
@@ -37,5 +43,11 @@ private:
     QString text_;
     QString pending_;
 };
+
+// From the first window built on, a control whose value an announcer says
+// (SaysValueOf) does not tell it too. (On Windows, where Qt would raise its
+// value change as a notification of its own; elsewhere Qt's delivery stays as
+// it is.)
+void TellEachChangeOnce();
 
 }  // namespace hirameki

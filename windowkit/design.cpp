@@ -1,5 +1,7 @@
 #include "design.h"
 
+#include "announcer.h"
+#include "commandbutton.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -83,10 +85,13 @@ QWidget* BuildControl(const ControlDesign& d, QWidget* client)
         break;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(caption, client);
+        auto* button = new QPushButton(client);
         // Return and Enter press the focused button, as Space does. Outside a
         // dialog this makes no button the window's default.
         button->setAutoDefault(true);
+        // Before its caption, whose change is the first Qt may tell of it.
+        TellAsCommandButton(button);
+        button->setText(caption);
         w = button;
         break;
     }
@@ -173,8 +178,30 @@ std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design)
     return controls;
 }
 
+std::vector<const ControlDesign*> InReadingOrder(const WindowDesign& design)
+{
+    std::vector<const ControlDesign*> controls;
+    controls.reserve(design.controls.size());
+    for (const ControlDesign& d : design.controls)
+        controls.push_back(&d);
+    auto middle = [](const ControlDesign* d) { return d->top.value() + d->height.value() / 2; };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const auto* a, const auto* b) { return a->top.value() < b->top.value(); });
+    // A row is the highest control left and everything whose middle lies
+    // above its bottom: a label beside a taller list or box sits a little
+    // lower than the list's top, and is read with it.
+    for (auto row = controls.begin(); row != controls.end();) {
+        const int bottom = (*row)->top.value() + (*row)->height.value();
+        auto end = std::find_if(row, controls.end(), [&](const auto* d) { return middle(d) >= bottom; });
+        std::stable_sort(row, end, [](const auto* a, const auto* b) { return a->left.value() < b->left.value(); });
+        row = end;
+    }
+    return controls;
+}
+
 BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuDesign> menuBar)
 {
+    TellEachChangeOnce();
     auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
     window->installEventFilter(new KeepsItsSize(window));
     window->setObjectName(QString::fromLatin1(design.name));
@@ -216,6 +243,17 @@ BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuDesign> 
                 w->setAccessibleName(label->text());
         }
     }
+
+    // A screen reader reads a window in the order of its children, and Qt
+    // keeps them in the order they were made: moved to the end one by one in
+    // reading order, they come in rows from the top, left to right, with the
+    // menu bar above them all. Raising leaves the focus chain as it is; it
+    // also changes which of two controls lies on top, which shows nowhere:
+    // where controls touch (a dash at a box's edge), one draws nothing.
+    if (!menuBar.empty())
+        client->raise();
+    for (const ControlDesign* d : InReadingOrder(design))
+        built.controls[rowOf(d)]->raise();
 
     // Fixed frame: the window is exactly the client area plus its menu bar.
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -201,4 +201,8 @@ std::vector<CaptionRoom> CaptionRooms(const WindowDesign& design);
 // The design's controls sorted by tab position.
 std::vector<const ControlDesign*> InTabOrder(const WindowDesign& design);
 
+// The design's controls as the eye reads them: in rows from the top, left to
+// right within a row.
+std::vector<const ControlDesign*> InReadingOrder(const WindowDesign& design);
+
 }  // namespace hirameki
