@@ -18,6 +18,7 @@
 #endif
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -258,6 +259,8 @@ private slots:
     void tabLandsOnTheSelectedOption_data();
     void tabLandsOnTheSelectedOption();
     void groupLabelLabelsTheSelectedOption_data() { test::AddToolWindowRows(); }
+    void resultBoxesAreNamedInReadingOrder_data();
+    void resultBoxesAreNamedInReadingOrder();
     void groupLabelLabelsTheSelectedOption();
     void focusIsShownWhenOpenedByKeyboard();
     void altHighlightsTheFirstMenuTitle();
@@ -841,6 +844,58 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
 // In the accessibility tree the label that names the option group is the
 // label of the selected option, the one Tab lands on, and of no other: a
 // screen reader says the group's name on arriving in it.
+void ToolWindowsTest::resultBoxesAreNamedInReadingOrder_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<bool>("dashesBetween");  // a ― between each two boxes
+    QTest::newRow("frmHizume") << WindowId::frmHizume << true;
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << false;
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << false;
+}
+
+void ToolWindowsTest::resultBoxesAreNamedInReadingOrder()
+{
+    // Each result box has a name of its own, numbered as a reader meets the
+    // boxes: from the left, the first box's name says 1, the next 2, and so
+    // on. The names are read as an assistive technology gets them, through
+    // the accessibility interface. The boxes stand in one row, on ひづめっこ
+    // with a ― between each two.
+    QFETCH(WindowId, window);
+    QFETCH(bool, dashesBetween);
+    Harness h;
+    Form& form = h.Open(window);
+    std::vector<QWidget*> row;
+    for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (qobject_cast<QLineEdit*>(w) || (label && label->text() == u"―"_s))
+            row.push_back(w);
+    }
+    std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QString kinds;  // B a box, - a dash, from the left
+    QStringList names;
+    for (QWidget* w : row) {
+        QVERIFY2(w->y() < row.front()->y() + row.front()->height() && row.front()->y() < w->y() + w->height(),
+                 qPrintable(w->objectName() + u" stands outside the row of boxes"_s));
+        if (!qobject_cast<QLineEdit*>(w)) {
+            kinds += u'-';
+            continue;
+        }
+        kinds += u'B';
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(reader);
+        const QString name = reader->text(QAccessible::Name);
+        const QRegularExpressionMatch number = QRegularExpression(u"\\d+"_s).match(name);
+        QVERIFY2(number.hasMatch() && number.captured().toInt() == int(names.size()) + 1,
+                 qPrintable(u"box %1 from the left (%2) is called '%3'"_s.arg(names.size() + 1)
+                                .arg(w->objectName(), name)));
+        QVERIFY2(!names.contains(name), qPrintable(u"two boxes are called '%1'"_s.arg(name)));
+        names << name;
+    }
+    QCOMPARE(names.size(), test::FactsOf(window)->boxes.size());
+    const QString expected = dashesBetween ? QStringList(names.size(), u"B"_s).join(u'-') : QString(names.size(), u'B');
+    QCOMPARE(kinds, expected);
+}
+
 void ToolWindowsTest::groupLabelLabelsTheSelectedOption()
 {
     QFETCH(WindowId, window);
