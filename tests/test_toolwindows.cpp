@@ -215,6 +215,20 @@ private:
 };
 
 // The window's pixels with the result boxes painted over.
+// How often a window is told that its activation changed, while this lives.
+class ActivationWatch : public QObject {
+public:
+    explicit ActivationWatch(QWidget* window) { window->installEventFilter(this); }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        changes += event->type() == QEvent::ActivationChange;
+        return false;
+    }
+};
+
 QImage OutsideTheBoxes(const Form& form)
 {
     QImage image = form.window()->grab().toImage();
@@ -510,22 +524,32 @@ void ToolWindowsTest::pickIsSaidOnce()
     Harness::Settle();
     auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     choice->setFocus();
-    // The window as it stands once it is active and its focus drawn.
+    // The window as it stands once it is active and its focus drawn. A
+    // compositor may activate it later than that (a Wayland one on a loaded
+    // machine), and the window is drawn anew as it is: a press during which
+    // the activation changed is measured again.
     (void)QTest::qWaitForWindowActive(form.window());
     Harness::Settle();
-    const QImage before = OutsideTheBoxes(form);
-    Announcements heard;
-    choice->click();  // not the mouse: a pointer over the button draws it lit
-    QVERIFY2(heard.events.empty(), "said before the press was over");
-    Harness::Settle();
-    QCOMPARE(heard.Said().size(), 1);
-    QCOMPARE(heard.events, Announcements::SaidOnce(heard.Said().front()));
-    QCOMPARE(form.window()->focusWidget(), choice);
-    QVERIFY(OutsideTheBoxes(form) == before);
+    for (int press = 1;; ++press) {
+        ActivationWatch activation(form.window());
+        const QImage before = OutsideTheBoxes(form);
+        Announcements heard;
+        choice->click();  // not the mouse: a pointer over the button draws it lit
+        QVERIFY2(heard.events.empty(), "said before the press was over");
+        Harness::Settle();
+        QCOMPARE(heard.Said().size(), 1);
+        QCOMPARE(heard.events, Announcements::SaidOnce(heard.Said().front()));
+        QCOMPARE(form.window()->focusWidget(), choice);
+        if (activation.changes > 0 && press < 10)
+            continue;
+        QVERIFY(OutsideTheBoxes(form) == before);
+        break;
+    }
+    Announcements again;
     form.window()->hide();
     form.window()->show();
     Harness::Settle();
-    QCOMPARE(heard.Said().size(), 1);
+    QCOMPARE(again.Said(), QStringList());
 }
 
 void ToolWindowsTest::fieldSizeIsSaid()
