@@ -11,7 +11,12 @@ namespace hirameki {
 
 enum class HorseBet { Umatan, Sanrentan };
 
-// Runners for a field of n (5..18), different from one another by drawing
+// The sizes of field a race may have: its window offers each, and the
+// program's description states them.
+inline constexpr std::int16_t kFewestRunners = 5;
+inline constexpr std::int16_t kMostRunners = 18;
+
+// Runners for a field of n (kFewestRunners..kMostRunners), different from one another by drawing
 // again; the first runner first.
 std::vector<std::int16_t> PickHorses(std::int16_t fieldSize, HorseBet bet,
                                      DrawSource& source = ProgramDraws());

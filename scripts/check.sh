@@ -18,7 +18,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The checks labelled external (resources, package, Windows, compile) run
 # other tools or another compiler, not our code: leave them out here.
-ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
+tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
 # window_facts.cpp is built for Windows alone: there are no Windows headers here.

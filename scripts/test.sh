@@ -16,6 +16,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIRAMEKI_WERROR=ON
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure -j "$(nproc)" "${labels[@]}"
+# In a stand-in user home, which the last test fingerprints.
+tests/stand_in_home.sh ctest --test-dir build/test --output-on-failure -j "$(nproc)" "${labels[@]}"
 # The random walks' seed, so that a run can be replayed (HIRAMEKI_WALK_SEED=N).
 grep -hE 'walk seed|walks, [0-9]+ events' build/test/Testing/Temporary/LastTest.log | sed 's/^QINFO *: /random walk: /' || true

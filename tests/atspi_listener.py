@@ -4,6 +4,7 @@ the toolkits on the session's accessibility bus that a screen reader runs and
 subscribes to the events one takes (focus, states, texts, names). Qt talks to
 the bus only while such a client is there.
 usage: atspi_listener.py LOG   (writes "listening" first, then one line per event)"""
+import os
 import sys
 
 import pyatspi
@@ -32,5 +33,20 @@ for kind in ("focus:", "window:activate", "object:state-changed", "object:text-c
              "object:property-change:accessible-description", "object:children-changed",
              "object:selection-changed"):
     pyatspi.Registry.registerEventListener(on_event, kind)
+
+
+def on_key(event):
+    # Heard as a screen reader hears a key: the registry passes it on before
+    # it tells the program to go on with it. Never consumed.
+    log.write(f"key: {'press' if event.type == pyatspi.KEY_PRESSED_EVENT else 'release'} {event.hw_code}\n")
+    return False
+
+
+# Keys too, where the command asks (HIRAMEKI_AT_KEYS=1): a key's release can
+# then wait until the program's press has been passed on.
+if os.environ.get("HIRAMEKI_AT_KEYS") == "1":
+    pyatspi.Registry.registerKeystrokeListener(on_key, mask=pyatspi.allModifiers(),
+                                               kind=(pyatspi.KEY_PRESSED_EVENT, pyatspi.KEY_RELEASED_EVENT),
+                                               synchronous=True, preemptive=False)
 log.write("listening\n")
 pyatspi.Registry.start()

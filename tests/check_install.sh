@@ -3,11 +3,12 @@
 # AppStream file, and builds and inspects the Debian package. The manual page,
 # the AppStream file, the desktop entry and the package say what the program
 # is in the words of the description file.
-# usage: check_install.sh BUILD_DIR WORK_DIR DESCRIPTION_JSON
+# usage: check_install.sh BUILD_DIR WORK_DIR DESCRIPTION_JSON DESCRIPTION_FACTS
 set -euo pipefail
 build=$1
 work=$2
 description=$3
+description_facts=$4
 rm -rf "$work" && mkdir -p "$work"
 fail=0
 # A check's pipeline is judged by its last command: grep -q leaves as soon as
@@ -77,5 +78,12 @@ if [ -n "$deb" ]; then
     # lintian: no errors and no warnings; its notes are listed for the record.
     check "lintian" "lintian --fail-on error,warning --info '$deb' >'$work/lintian.log' 2>&1"
     grep -v 'root privileges' "$work/lintian.log" || true
+    # What the texts say of the program, against what it is.
+    stated=0
+    { "$description_facts" >"$work/facts.json" &&
+        /usr/bin/python3 "$(dirname "$0")/check_description.py" "$work/facts.json" "$description" "$work/root" \
+            "$deb"; } >"$work/description.log" 2>&1 || stated=1
+    sed 's/^/  /' "$work/description.log"
+    check "the texts state the program's facts" "[ $stated -eq 0 ]"
 fi
 exit $fail

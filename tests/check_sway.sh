@@ -35,7 +35,7 @@ if [ "$(id -u)" -eq 0 ]; then
     exit
 fi
 if [ -z "${HIRAMEKI_SWAY_CHECK:-}" ]; then
-    HIRAMEKI_SWAY_CHECK=1 exec bash "$here/with_at_client.sh" bash "$0" "$program"
+    HIRAMEKI_SWAY_CHECK=1 HIRAMEKI_AT_KEYS=1 exec bash "$here/with_at_client.sh" bash "$0" "$program"
 fi
 export XDG_RUNTIME_DIR=$(mktemp -d)
 pids=()
@@ -84,12 +84,22 @@ wait_focused() {  # TITLE STEP
 # (the client hears it), as a user waits to hear or see it before the next
 # key, and checks that it keeps the focus. (With the client listening, Qt
 # holds every key until the registry has seen it, so a key sent a fixed time
-# after Alt may come before the menu bar has taken it.)
+# after Alt may come before the menu bar has taken it.) Alt is let go once
+# the client has heard it pressed, as a hand holds a key longer than the
+# registry takes to pass it on: Qt 6.4 hands the held press on to the
+# program again when the registry answers, and a press handed on after the
+# release turns the menu bar's keyboard mode off again at once.
 alt_to_menu_bar() {  # WHERE
     local mark
     mark=$(wc -l <"$HIRAMEKI_AT_LOG")
     since() { tail -n +$((mark + 1)) "$HIRAMEKI_AT_LOG"; }
-    xdotool key alt
+    xdotool keydown alt
+    for _ in $(seq 100); do
+        since | grep -q '^key: press' && break
+        sleep 0.05
+    done
+    since | grep -q '^key: press' || { xdotool keyup alt; fail "Alt $1: the client never heard it pressed"; }
+    xdotool keyup alt
     for _ in $(seq 50); do
         if since | grep -q "^focus: menu item 'メニュー'"; then
             sleep 0.3

@@ -111,13 +111,49 @@ for how in "chosen" "alone" "and a dead DISPLAY"; do
     wait $pid 2>/dev/null
 done
 
+# A Qt Test program on Wayland, its output in LOG, judged by what it says.
+# Qt 6.4's Wayland client may hang for good as it shuts down, after the last
+# test (~QWaylandDisplay waits for its event thread, which waits in
+# wl_display_read_events for the frame queue's reader, which waits for an
+# event that never comes; a loaded machine shows it a few times in a
+# hundred runs): once the program has said it finished, it has ten seconds
+# to end, and is then ended and judged by its own totals, the hang told.
+# usage: qt_tests_on_wayland LOG SECONDS PROGRAM [ARGUMENT...]
+qt_tests_on_wayland() {
+    local log=$1 seconds=$2 pid until finished_at=""
+    shift 2
+    WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        "$@" >"$log" 2>&1 &
+    pid=$!
+    until=$((SECONDS + seconds))
+    while kill -0 $pid 2>/dev/null; do
+        if [ -z "$finished_at" ] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of' "$log"; then
+            finished_at=$SECONDS
+        fi
+        if [ -n "$finished_at" ] && [ $SECONDS -ge $((finished_at + 10)) ]; then
+            kill -KILL $pid 2>/dev/null
+            wait $pid 2>/dev/null
+            echo "note: $(basename "$1") finished its tests and hung as Qt's Wayland client shut down; ended"
+            grep -q '^Totals: [0-9]* passed, 0 failed' "$log"
+            return
+        fi
+        if [ $SECONDS -ge $until ]; then
+            kill -KILL $pid 2>/dev/null
+            wait $pid 2>/dev/null
+            echo "$(basename "$1") did not finish within $seconds seconds"
+            return 1
+        fi
+        sleep 0.2
+    done
+    wait $pid
+}
+
 # Every function on Wayland itself: the tool window tests (those driven by
 # keys that need the active window skip themselves there).
 # Under the sanitizers, leaks are not looked for here: Qt's Wayland plugin
 # keeps its clipboard's data until it is unloaded at exit, where LeakSanitizer
 # can no longer tell whose it was. Every other run looks for leaks.
-if WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    timeout 240 "$toolwindow_tests" >"$XDG_RUNTIME_DIR/tests.log" 2>&1; then
+if qt_tests_on_wayland "$XDG_RUNTIME_DIR/tests.log" 240 "$toolwindow_tests"; then
     pass "the tool window tests on Wayland: $(grep Totals "$XDG_RUNTIME_DIR/tests.log")"
 else
     grep -E '^(FAIL|   Loc)' "$XDG_RUNTIME_DIR/tests.log" | head -20
@@ -126,8 +162,7 @@ else
 fi
 # Qt's own title bar draws a maximise button on every window there: pressed,
 # the window takes it back and keeps its size.
-if WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    timeout 120 "$shell_tests" maximiseIsTakenBack >"$XDG_RUNTIME_DIR/maximise.log" 2>&1; then
+if qt_tests_on_wayland "$XDG_RUNTIME_DIR/maximise.log" 120 "$shell_tests" maximiseIsTakenBack; then
     pass "on Wayland every window takes a maximise back: $(grep Totals "$XDG_RUNTIME_DIR/maximise.log")"
 else
     grep -E '^(FAIL|   Loc)' "$XDG_RUNTIME_DIR/maximise.log" | head -20

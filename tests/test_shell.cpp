@@ -127,7 +127,7 @@ private slots:
     void tabOrderAndFirstFocus();
     void menuBars_data();
     void menuBars();
-    void f10OpensTheFirstMenu_data() { menuBars_data(); }
+    void f10OpensTheFirstMenu_data();
     void f10OpensTheFirstMenu();
     void ownToolItemDoesNothing_data();
     void ownToolItemDoesNothing();
@@ -652,13 +652,44 @@ void ShellTest::menuBars()
     }
 }
 
+void ShellTest::f10OpensTheFirstMenu_data()
+{
+    // The item marked once メニュー is open: its first, or, where that is the
+    // window's own greyed item and the style skips greyed items, the next.
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<bool>("f10");  // else Alt, then Down
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("markedWhereGreyedCanBe");
+    const struct {
+        const char* name;
+        WindowId window;
+        const char* marked;
+        const char* markedWhereGreyedCanBe;
+    } rows[] = {
+        {"frmMenu", WindowId::frmMenu, "Men_Hizume", "Men_Hizume"},
+        {"frmHizume", WindowId::frmHizume, "Men_Kujiran", "Men_Hizume"},
+        {"frmKujiran", WindowId::frmKujiran, "Men_Hizume", "Men_Hizume"},
+        {"frmKazoe", WindowId::frmKazoe, "Men_Hizume", "Men_Hizume"},
+    };
+    for (const auto& row : rows)
+        for (bool f10 : {true, false})
+            QTest::newRow(qPrintable(QString::fromLatin1(row.name) + (f10 ? u" F10"_s : u" Alt Down"_s)))
+                << row.window << f10 << QString::fromLatin1(row.marked)
+                << QString::fromLatin1(row.markedWhereGreyedCanBe);
+}
+
 void ShellTest::f10OpensTheFirstMenu()
 {
     HIRAMEKI_SKIP_KEYS_WITHOUT_ACTIVE_WINDOW();
     // F10 opens メニュー with its first item the keyboard may choose marked,
-    // as Alt and Down do; Esc closes it, and the next Esc gives the focus
-    // back to the control that had it. The window stays as it was.
+    // as Alt and Down do, so that Return then opens that item and never
+    // another (終了 would ask the exit question); Esc closes it, and the next
+    // Esc gives the focus back to the control that had it. The window stays
+    // as it was.
     QFETCH(WindowId, window);
+    QFETCH(bool, f10);
+    QFETCH(QString, marked);
+    QFETCH(QString, markedWhereGreyedCanBe);
     Harness h;
     Form& form = h.Open(window);
     QMainWindow* w = form.window();
@@ -666,11 +697,19 @@ void ShellTest::f10OpensTheFirstMenu()
     QWidget* focused = w->focusWidget();
     QVERIFY(focused);
     auto* menu = test::Find<QMenu>(form, u"Men_Men"_s);
-    QTest::keyClick(focused, Qt::Key_F10);
+    auto* bar = qobject_cast<QMenuBar*>(w->menuWidget());
+    if (f10) {
+        QTest::keyClick(focused, Qt::Key_F10);
+    } else {
+        QTest::keyClick(w, Qt::Key_Alt);
+        QTRY_VERIFY(bar->activeAction() == bar->actions().front());
+        QTest::keyClick(bar, Qt::Key_Down);
+    }
     QTRY_VERIFY(menu->isVisible());
-    QVERIFY(menu->activeAction());
-    QVERIFY(menu->activeAction()->isEnabled()
-            || menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu));
+    QTRY_VERIFY(menu->activeAction());
+    const bool greyedCanBeMarked = menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu);
+    QCOMPARE(menu->activeAction()->objectName(), greyedCanBeMarked ? markedWhereGreyedCanBe : marked);
+    QCOMPARE(bar->activeAction(), bar->actions().front());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
     QTest::keyClick(w->menuWidget(), Qt::Key_Escape);

@@ -18,6 +18,7 @@
 #endif
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -214,6 +215,20 @@ private:
 };
 
 // The window's pixels with the result boxes painted over.
+// How often a window is told that its activation changed, while this lives.
+class ActivationWatch : public QObject {
+public:
+    explicit ActivationWatch(QWidget* window) { window->installEventFilter(this); }
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        changes += event->type() == QEvent::ActivationChange;
+        return false;
+    }
+};
+
 QImage OutsideTheBoxes(const Form& form)
 {
     QImage image = form.window()->grab().toImage();
@@ -258,6 +273,8 @@ private slots:
     void tabLandsOnTheSelectedOption_data();
     void tabLandsOnTheSelectedOption();
     void groupLabelLabelsTheSelectedOption_data() { test::AddToolWindowRows(); }
+    void resultBoxesAreNamedInReadingOrder_data();
+    void resultBoxesAreNamedInReadingOrder();
     void groupLabelLabelsTheSelectedOption();
     void focusIsShownWhenOpenedByKeyboard();
     void altHighlightsTheFirstMenuTitle();
@@ -507,22 +524,32 @@ void ToolWindowsTest::pickIsSaidOnce()
     Harness::Settle();
     auto* choice = Find<QPushButton>(form, u"btnChoice"_s);
     choice->setFocus();
-    // The window as it stands once it is active and its focus drawn.
+    // The window as it stands once it is active and its focus drawn. A
+    // compositor may activate it later than that (a Wayland one on a loaded
+    // machine), and the window is drawn anew as it is: a press during which
+    // the activation changed is measured again.
     (void)QTest::qWaitForWindowActive(form.window());
     Harness::Settle();
-    const QImage before = OutsideTheBoxes(form);
-    Announcements heard;
-    choice->click();  // not the mouse: a pointer over the button draws it lit
-    QVERIFY2(heard.events.empty(), "said before the press was over");
-    Harness::Settle();
-    QCOMPARE(heard.Said().size(), 1);
-    QCOMPARE(heard.events, Announcements::SaidOnce(heard.Said().front()));
-    QCOMPARE(form.window()->focusWidget(), choice);
-    QVERIFY(OutsideTheBoxes(form) == before);
+    for (int press = 1;; ++press) {
+        ActivationWatch activation(form.window());
+        const QImage before = OutsideTheBoxes(form);
+        Announcements heard;
+        choice->click();  // not the mouse: a pointer over the button draws it lit
+        QVERIFY2(heard.events.empty(), "said before the press was over");
+        Harness::Settle();
+        QCOMPARE(heard.Said().size(), 1);
+        QCOMPARE(heard.events, Announcements::SaidOnce(heard.Said().front()));
+        QCOMPARE(form.window()->focusWidget(), choice);
+        if (activation.changes > 0 && press < 10)
+            continue;
+        QVERIFY(OutsideTheBoxes(form) == before);
+        break;
+    }
+    Announcements again;
     form.window()->hide();
     form.window()->show();
     Harness::Settle();
-    QCOMPARE(heard.Said().size(), 1);
+    QCOMPARE(again.Said(), QStringList());
 }
 
 void ToolWindowsTest::fieldSizeIsSaid()
@@ -852,6 +879,58 @@ void ToolWindowsTest::tabLandsOnTheSelectedOption()
 // In the accessibility tree the label that names the option group is the
 // label of the selected option, the one Tab lands on, and of no other: a
 // screen reader says the group's name on arriving in it.
+void ToolWindowsTest::resultBoxesAreNamedInReadingOrder_data()
+{
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<bool>("dashesBetween");  // a ― between each two boxes
+    QTest::newRow("frmHizume") << WindowId::frmHizume << true;
+    QTest::newRow("frmKujiran") << WindowId::frmKujiran << false;
+    QTest::newRow("frmKazoe") << WindowId::frmKazoe << false;
+}
+
+void ToolWindowsTest::resultBoxesAreNamedInReadingOrder()
+{
+    // Each result box has a name of its own, numbered as a reader meets the
+    // boxes: from the left, the first box's name says 1, the next 2, and so
+    // on. The names are read as an assistive technology gets them, through
+    // the accessibility interface. The boxes stand in one row, on ひづめっこ
+    // with a ― between each two.
+    QFETCH(WindowId, window);
+    QFETCH(bool, dashesBetween);
+    Harness h;
+    Form& form = h.Open(window);
+    std::vector<QWidget*> row;
+    for (QWidget* w : form.window()->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (qobject_cast<QLineEdit*>(w) || (label && label->text() == u"―"_s))
+            row.push_back(w);
+    }
+    std::sort(row.begin(), row.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+    QString kinds;  // B a box, - a dash, from the left
+    QStringList names;
+    for (QWidget* w : row) {
+        QVERIFY2(w->y() < row.front()->y() + row.front()->height() && row.front()->y() < w->y() + w->height(),
+                 qPrintable(w->objectName() + u" stands outside the row of boxes"_s));
+        if (!qobject_cast<QLineEdit*>(w)) {
+            kinds += u'-';
+            continue;
+        }
+        kinds += u'B';
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(reader);
+        const QString name = reader->text(QAccessible::Name);
+        const QRegularExpressionMatch number = QRegularExpression(u"\\d+"_s).match(name);
+        QVERIFY2(number.hasMatch() && number.captured().toInt() == int(names.size()) + 1,
+                 qPrintable(u"box %1 from the left (%2) is called '%3'"_s.arg(names.size() + 1)
+                                .arg(w->objectName(), name)));
+        QVERIFY2(!names.contains(name), qPrintable(u"two boxes are called '%1'"_s.arg(name)));
+        names << name;
+    }
+    QCOMPARE(names.size(), test::FactsOf(window)->boxes.size());
+    const QString expected = dashesBetween ? QStringList(names.size(), u"B"_s).join(u'-') : QString(names.size(), u'B');
+    QCOMPARE(kinds, expected);
+}
+
 void ToolWindowsTest::groupLabelLabelsTheSelectedOption()
 {
     QFETCH(WindowId, window);

@@ -35,7 +35,7 @@ void frmHizume::Bind()
 void frmHizume::Load()
 {
     CentreOnScreen(window());
-    for (int n = 5; n <= 18; ++n)
+    for (int n = kFewestRunners; n <= kMostRunners; ++n)
         cmbHorse->addItem(QString::number(n));
     cmbHorse->setCurrentIndex(-1);
     opt3ren->setChecked(true);
