@@ -4,9 +4,9 @@
 // which reads the installed manual page, AppStream file, desktop entry and
 // package against it.
 #include "fonts.h"
+#include "frmmenu.h"
 #include "horses.h"
 #include "lotto.h"
-#include "messagebox.h"
 #include "numbers.h"
 
 #include <QJsonArray>
@@ -73,9 +73,9 @@ int main()
     const QJsonObject facts{
         // The English name the program goes by where it is not shown in
         // Japanese (its Windows install folder); the Japanese one is the
-        // title of its main menu and of every message box.
+        // title of its main menu.
         {u"name"_s, u"Hirameki Trio"_s},
-        {u"nameJa"_s, QString::fromUtf8(kApplicationTitle)},
+        {u"nameJa"_s, QString::fromUtf8(frmMenu::kDesign.caption)},
         {u"fewestRunners"_s, kFewestRunners},
         {u"mostRunners"_s, kMostRunners},
         {u"kinds"_s, kinds},
