@@ -86,11 +86,37 @@ wait_active() {  # TITLE: the window of that title exists and has the focus
     done
     fail "no window $1 with the focus; there are: $(wmctrl -lx)"
 }
+# Alt alone gives the menu bar the focus, on its release. With a client
+# listening, Qt holds each key until the registry has passed it on, and hands
+# a held press on again when the registry answers; a press handed on after
+# the release turns the menu bar's keyboard mode off again. So Alt is let go
+# once the client has heard it pressed, as a hand holds a key, and Down waits
+# until the client hears the menu bar take the focus.
+alt_to_menu_bar() {
+    if [ -z "${HIRAMEKI_AT_LOG:-}" ]; then
+        xdotool key alt
+        sleep 0.3  # Alt is taken on its release; Down then opens the menu
+        return
+    fi
+    local mark
+    mark=$(wc -l <"$HIRAMEKI_AT_LOG")
+    since() { tail -n +$((mark + 1)) "$HIRAMEKI_AT_LOG"; }
+    xdotool keydown alt
+    for _ in $(seq 100); do
+        since | grep -q '^key: press' && break
+        sleep 0.05
+    done
+    xdotool keyup alt
+    for _ in $(seq 100); do
+        since | grep -q "^focus: menu item 'メニュー'" && return 0
+        sleep 0.05
+    done
+    fail "Alt on ひづめっこ: the client never heard the menu bar take the focus"
+}
 xdotool key Tab Return
 wait_active ひづめっこ
 echo "PASS: Tab, Return on the main menu opened ひづめっこ with the focus"
-xdotool key alt
-sleep 0.3  # Alt is taken on its release; Down then opens the menu
+alt_to_menu_bar
 xdotool key Down Return
 wait_active くじらん
 for _ in $(seq 30); do
