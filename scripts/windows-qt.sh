@@ -8,8 +8,8 @@
 #
 # --shared builds instead a Qt as Qt's own MinGW kit has it: Qt's DLLs and its
 # plugins as DLLs, with MinGW's runtime DLLs in its bin. The program's install
-# step puts what it needs of them beside it (scripts/deploy-qt-windows.py:
-# Debian 12's archive has no windeployqt, which is in qttools in Qt 6.4).
+# step puts what it needs of them beside it (scripts/deploy-qt-windows.py,
+# as Debian 12 has no windeployqt).
 #
 #   HIRAMEKI_WINDOWS_QT          where to put it (default ~/.cache/hirameki/qt-6.4.2-mingw64)
 #   HIRAMEKI_WINDOWS_QT_SHARED   where to put the shared one (default ~/.cache/hirameki/qt-6.4.2-mingw64-shared)
