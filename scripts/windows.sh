@@ -125,8 +125,8 @@ installer_again() {
     cmp "$installer" "$second"
 }
 if [ $mode = all ] && [ ${#shared[@]} -eq 0 ]; then
-    # (CI's job leaves out this second build of the program, a minute on two
-    # cores: the test command builds the installer itself twice every run.)
+    # (The test command leaves out this second build of the program, a
+    # minute on two cores: it builds the installer itself twice every run.)
     step "the installer built again from a copy of the source in another folder is the same" installer_again
 
     pick_tests() { "$wine" "$build/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r'; }
