@@ -9,7 +9,7 @@ labels=()
 if [ "${1:-}" = --quick ]; then
     labels=(-L '^(unit|gui)$')
     scripts/install-deps.sh quick
-elif scripts/windows-qt.sh --cached >/dev/null; then
+elif scripts/windows-qt.sh --cached >/dev/null || scripts/windows-qt.sh --shared --cached >/dev/null; then
     # With a cached Qt for Windows the Windows build's tests run too: its
     # installer runs on 32-bit Wine.
     scripts/install-deps.sh windows

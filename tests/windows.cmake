@@ -3,10 +3,10 @@
 # scripts/windows.sh does once): Hirameki.exe, its window tests and its
 # installer built with MinGW (windows_build), then read back and run on Wine,
 # each part of scripts/windows-on-wine.sh a test of its own. With the shared
-# Qt of Qt's own MinGW kit cached as well, the program is built and packed
-# again with it, and its installer, whose install step put Qt beside the
-# program, is tried on Wine. Without a cached Qt these are left out, and this
-# says so once.
+# Qt of Qt's own MinGW kit cached (scripts/windows-qt.sh --shared), the program
+# is built and packed with it too, and that installer, whose install step put
+# Qt beside the program, is tried on Wine. Without a cached Qt these are left
+# out, and this says so once.
 if(NOT CMAKE_CROSSCOMPILING AND UNIX)
     set(scripts ${PROJECT_SOURCE_DIR}/scripts)
     execute_process(COMMAND bash ${scripts}/windows-on-wine.sh --list
@@ -28,11 +28,6 @@ if(NOT CMAKE_CROSSCOMPILING AND UNIX)
         execute_process(COMMAND bash ${scripts}/windows-qt.sh ${flag} --cached
                         OUTPUT_VARIABLE qt RESULT_VARIABLE not_cached OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(not_cached)
-            if(kind STREQUAL static)
-                message(STATUS "The Windows build's tests are left out: no cached Windows Qt "
-                               "(scripts/windows.sh builds one)")
-                break()
-            endif()
             continue()
         endif()
         set(build ${PROJECT_BINARY_DIR}/${name})
@@ -69,5 +64,8 @@ if(NOT CMAKE_CROSSCOMPILING AND UNIX)
     if(windows_tests)
         hirameki_label(windows ${windows_tests})
         hirameki_label(external ${windows_tests})
+    else()
+        message(STATUS "The Windows build's tests are left out: no cached Windows Qt "
+                       "(scripts/windows.sh builds one)")
     endif()
 endif()
