@@ -33,24 +33,31 @@ if(NOT CMAKE_CROSSCOMPILING AND UNIX)
         set(build ${PROJECT_BINARY_DIR}/${name})
         # The cached Qt is named for the tests, whose homes are not the user's.
         set(env "HIRAMEKI_WINDOWS_BUILD=${build}" "${qt_variable}=${qt}")
-        add_test(NAME ${name}_build COMMAND bash ${scripts}/windows.sh ${flag} --build)
+        # Another run of ctest in this build folder at the same time waits:
+        # the build while the other's tests use what it built, a test while
+        # the other's same test runs (their results, screenshots and Wine
+        # prefix are in the Windows build's folder).
+        file(MAKE_DIRECTORY ${build})
+        add_test(NAME ${name}_build COMMAND flock ${build}/build.lock bash ${scripts}/windows.sh ${flag} --build)
         set_tests_properties(${name}_build PROPERTIES FIXTURES_SETUP ${name}_build TIMEOUT 3600 PROCESSORS 4)
         set(checks ${name}_build)
         if(kind STREQUAL static)
             add_test(NAME ${name}_exe_resources
-                     COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resources.py
+                     COMMAND flock -s ${build}/build.lock flock ${build}/resources.lock
+                             /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resources.py
                              ${build}/Hirameki.exe ${PROJECT_SOURCE_DIR}/resources ${build}/resources-check)
             list(APPEND checks ${name}_exe_resources)
         endif()
         # What the installer packs is CPack's own install of the build.
         add_test(NAME ${name}_package_imports
-                 COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_imports.py
+                 COMMAND flock -s ${build}/build.lock /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_imports.py
                          ${build}/_CPack_Packages/win64/NSIS/hirameki-${PROJECT_VERSION}-win64 bin/Hirameki.exe)
         list(APPEND checks ${name}_package_imports)
         foreach(part ${parts})
             string(REPLACE "-" "_" test ${name}_wine_${part})
             add_test(NAME ${test}
-                     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run_under_x.sh --wm
+                     COMMAND flock -s ${build}/build.lock flock ${build}/${test}.lock
+                             bash ${CMAKE_CURRENT_SOURCE_DIR}/run_under_x.sh --wm
                              bash ${scripts}/windows-on-wine.sh ${part})
             # A Wine prefix of each part's own, as they run side by side.
             set_tests_properties(${test} PROPERTIES TIMEOUT 1800 ENVIRONMENT "WINEPREFIX=${build}/wine-${part}")
