@@ -99,7 +99,10 @@ drag_corner() {
 # a scale: dpi / 96 of the screen's).
 visit() {
     local facts title l t r b cx cy ml mt mr mb style dx dy
-    wait_window "$1" >/dev/null || { echo "no active window titled $1"; return 1; }
+    wait_window "$1" >/dev/null || {
+        echo "no active window titled $1 (the active one: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none))"
+        return 1
+    }
     facts=$("$wine" "$facts_exe" | tr -d '\r')
     title=$(sed -n 's/^title=//p' <<<"$facts")
     read -r l t r b < <(sed -n 's/^rect=//p' <<<"$facts")
