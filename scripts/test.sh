@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
-# With --quick, only the unit and window tests (labels unit and gui), which
-# need no X server, compositor, Wine or MinGW.
+# Installs what is missing, builds everything and runs every test headless,
+# the Windows build's among them where a Qt for Windows is cached
+# (tests/windows.cmake). With --quick, only the unit and window tests (labels
+# unit and gui), which need no X server, compositor, Wine or MinGW.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 labels=()
 if [ "${1:-}" = --quick ]; then
     labels=(-L '^(unit|gui)$')
     scripts/install-deps.sh quick
+elif scripts/windows-qt.sh --cached >/dev/null || scripts/windows-qt.sh --shared --cached >/dev/null; then
+    # With a cached Qt for Windows the Windows build's tests run too: its
+    # installer runs on 32-bit Wine.
+    scripts/install-deps.sh windows
 else
     scripts/install-deps.sh test
 fi

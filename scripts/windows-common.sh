@@ -1,14 +1,17 @@
 # What scripts/windows.sh and scripts/windows-on-wine.sh share: where the
 # Windows build goes, how Wine is run, and steps that each end in one PASS or
 # FAIL line. Sourced from the repository's top folder.
+#
+#   HIRAMEKI_WINDOWS_BUILD   the build folder (default build/windows; the
+#                            test command's Windows tests build in their own)
 
-build=build/windows
+build=$(realpath -m "${HIRAMEKI_WINDOWS_BUILD:-build/windows}")
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 # No Mono or Gecko prompts, and no menu entries or file associations written
 # into the user's own desktop for what is installed in a prefix.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-export WINEPREFIX=${WINEPREFIX:-$PWD/$build/wineprefix}
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
 
 failed=0
 step_start=$SECONDS

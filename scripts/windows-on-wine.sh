@@ -5,18 +5,34 @@
 # ones again at 125, 150 and 200 %; the real Hirameki.exe at each of those
 # scales, every window reached by keyboard, centred and photographed into
 # build/windows/screens/, and ended by 終了 → OK; the real Hirameki.exe with
-# UI Automation awake through a field size and a pick; then the installer, silently
+# UI Automation awake through a field size and a pick, and read through a
+# stand-in UI Automation core as a screen reader's client reads it; then the
+# installer, silently
 # into a fresh prefix, what it installs and registers, the installed program
 # started from its Start-menu entry, and the uninstaller.
 #
 #   scripts/windows-on-wine.sh            all of it
 #   scripts/windows-on-wine.sh --program  without the window tests
+#   scripts/windows-on-wine.sh PART...    only those parts, in that order
+#   scripts/windows-on-wine.sh --list     the parts' names, one a line
+#
+# The parts, each a function part_NAME below and named in "parts": the test
+# command runs each as a test of its own (windows_wine_NAME), so that a part
+# added to the list is a test there too.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-common.sh
-program_only=0
-[ "${1:-}" = "--program" ] && program_only=1
+parts=(window-tests program ui-automation uia-reader installer)
+case "${1:-}" in
+    --list) printf '%s\n' "${parts[@]}"; exit 0 ;;
+    --program) chosen=("${parts[@]:1}") ;;
+    "") chosen=("${parts[@]}") ;;
+    *) chosen=("$@") ;;
+esac
 shots=$build/screens
+# Reads Windows' own view of the active window (the installer's part runs a
+# copy inside its prefix).
+facts_exe=$build/window-facts.exe
 # Windows' scales as LogPixels: 100, 125, 150 and 200 %.
 declare -A percent=([96]=100 [120]=125 [144]=150 [192]=200)
 
@@ -85,8 +101,11 @@ drag_corner() {
 # a scale: dpi / 96 of the screen's).
 visit() {
     local facts title l t r b cx cy ml mt mr mb style dx dy
-    wait_window "$1" >/dev/null || { echo "no active window titled $1"; return 1; }
-    facts=$("$wine" "$build/window-facts.exe" | tr -d '\r')
+    wait_window "$1" >/dev/null || {
+        echo "no active window titled $1 (the active one: $(xdotool getactivewindow getwindowname 2>/dev/null || echo none))"
+        return 1
+    }
+    facts=$("$wine" "$facts_exe" | tr -d '\r')
     title=$(sed -n 's/^title=//p' <<<"$facts")
     read -r l t r b < <(sed -n 's/^rect=//p' <<<"$facts")
     read -r cx cy < <(sed -n 's/^client=//p' <<<"$facts")
@@ -123,7 +142,7 @@ visit() {
     drag_corner "$id"
     wait_window "$1" >/dev/null || { echo "$2 is no longer the active window after the drag"; return 1; }
     for _ in 1 2 3 4 5; do
-        read -r al at ar ab < <("$wine" "$build/window-facts.exe" | tr -d '\r' | sed -n 's/^rect=//p')
+        read -r al at ar ab < <("$wine" "$facts_exe" | tr -d '\r' | sed -n 's/^rect=//p')
         if [ $((ar - al)) -ne $((r - l)) ] || [ $((ab - at)) -ne $((b - t)) ] || [ "$(x_size "$id")" != "$x_before" ]; then
             echo "$2: dragging its frame's corner made it $((ar - al))x$((ab - at)), its client area $(x_size "$id")"
             return 1
@@ -169,13 +188,14 @@ walk() {
     [ $rc -eq 0 ]
 }
 
-if [ $program_only -eq 0 ]; then
+# The window tests with Qt's Windows platform at 100 %, and again at the
+# other scales what scaling can break: centring, captions that must fit, the
+# version title's break.
+part_window-tests() {
     set_scale 96
     for t in test_shell test_toolwindows test_version test_centring test_themes test_walk; do
         step "$t on Wine (Qt's Windows platform) at 100 %" window_test 100 "$t"
     done
-    # What scaling can break: centring, captions that must fit, the version
-    # title's break.
     for dpi in 120 144 192; do
         set_scale "$dpi"
         for t in test_centring test_version; do
@@ -183,15 +203,18 @@ if [ $program_only -eq 0 ]; then
         done
         step "test_shell captionsFit on Wine at ${percent[$dpi]} %" window_test "${percent[$dpi]}" test_shell captionsFit
     done
-fi
+    set_scale 96
+}
 
-for dpi in 96 120 144 192; do
-    set_scale "$dpi"
-    step "Hirameki.exe at ${percent[$dpi]} %: every window centred, 終了 → OK ends it with status 0" \
-        walk "$shots/${percent[$dpi]}" "$wine" "$build/Hirameki.exe"
-done
-set_scale 96
-"$wineserver" -k 2>/dev/null || true
+part_program() {
+    for dpi in 96 120 144 192; do
+        set_scale "$dpi"
+        step "Hirameki.exe at ${percent[$dpi]} %: every window centred, 終了 → OK ends it with status 0" \
+            walk "$shots/${percent[$dpi]}" "$wine" "$build/Hirameki.exe"
+    done
+    set_scale 96
+    "$wineserver" -k 2>/dev/null || true
+}
 
 # UI Automation woken in the real program as a screen reader's first request
 # wakes it (the program answers with its root provider): a field size chosen
@@ -203,7 +226,7 @@ told_to_ui_automation() {
     WINEDEBUG=-all,+uiautomation "$wine" "$build/Hirameki.exe" >/dev/null 2>"$trace" &
     pid=$!
     if ! { wait_window ひらめきトリオ >/dev/null && xdotool key space && wait_window ひづめっこ >/dev/null &&
-        "$wine" "$build/window-facts.exe" --ui-automation | tr -d '\r' | grep -x 'ui-automation=answered' &&
+        "$wine" "$facts_exe" --ui-automation | tr -d '\r' | grep -x 'ui-automation=answered' &&
         xdotool key Down && xdotool key alt Down Down Return && wait_window くじらん >/dev/null &&
         xdotool key Tab space && xdotool key alt Down Up Return && wait_window ひらめきトリオ >/dev/null &&
         xdotool key Return; }; then
@@ -217,49 +240,90 @@ told_to_ui_automation() {
     echo "Qt asked UI Automation $asked times whether a client listens; ended with status $rc; Wine's trace in $trace"
     [ "$rc" -eq 0 ] && [ "$asked" -gt 0 ] && grep -q 'UiaReturnRawElementProvider' "$trace"
 }
-step "Hirameki.exe with UI Automation awake: a field size and a pick, 終了 → OK, status 0" \
-    told_to_ui_automation
-"$wineserver" -k 2>/dev/null || true
+part_ui-automation() {
+    step "Hirameki.exe with UI Automation awake: a field size and a pick, 終了 → OK, status 0" \
+        told_to_ui_automation
+    "$wineserver" -k 2>/dev/null || true
+}
 
 # What a screen reader's client reads through UI Automation, by a stand-in
 # core in a prefix of its own: each window's tree in reading order, and one
 # notification for each change.
-logged "Hirameki.exe read through UI Automation: trees in reading order, one notification a change" \
-    "$build/uia-check.log" bash tests/check_windows_uia.sh "$build"
+part_uia-reader() {
+    logged "Hirameki.exe read through UI Automation: trees in reading order, one notification a change" \
+        "$build/uia-check.log" bash tests/check_windows_uia.sh "$build"
+}
 
-# --- the installer, in a prefix of its own ------------------------------------
-installer=$(ls "$build"/hirameki-*-win64.exe 2>/dev/null)
-export WINEPREFIX=$PWD/$build/wineprefix-installer
-rm -rf "$WINEPREFIX"
-logged "a fresh Wine prefix for the installer" "$build/wineboot.log" "$wine" wineboot --init
-timeout 120 "$wineserver" -w
-facts=(/usr/bin/python3 tests/check_windows_install.py "$WINEPREFIX")
-"${facts[@]}" snapshot "$build/before-install.json" >/dev/null
+# What Wine's menu builder writes for a desktop when it is let run: menu
+# entries, menus, their folders and icons, file types, desktop links. The
+# installer's Start-menu entries would land there, in the home Wine runs in.
+desktop_menu_files() {
+    local d
+    for d in "${XDG_DATA_HOME:-$HOME/.local/share}"/{applications,desktop-directories,icons,mime} \
+        "${XDG_CONFIG_HOME:-$HOME/.config}/menus" "$HOME/Desktop"; do
+        [ -d "$d" ] && find "$d" ! -type d
+    done | LC_ALL=C sort
+}
+desktop_menu_untouched() {
+    local added
+    added=$(LC_ALL=C comm -13 "$build/desktop-menu-before.txt" <(desktop_menu_files))
+    [ -z "$added" ] && { echo "nothing added to the desktop's menus in $HOME"; return 0; }
+    echo "written for the desktop by Wine in $HOME:"
+    sed 's/^/   /' <<<"$added"
+    return 1
+}
 
+# The installer in a prefix of its own, which reaches no folder of this
+# machine (Wine's Z: drive for / taken away): the installed program starts
+# with only what the package carries.
 install_silently() {
     [ -n "$installer" ] || { echo "no installer was built"; return 1; }
     # NSIS makes 32-bit installers: this runs on 32-bit Wine.
-    "$wine" "$installer" /S || return 1
+    "$wine" 'C:\hirameki-test\'"$(basename "$installer")" /S || return 1
     timeout 120 "$wineserver" -w
     "${facts[@]}" installed "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 }
-step "the installer: silently into Program Files, its Start-menu entry and Apps-and-features entry" install_silently
-
 installed_at_150() {
     set_scale 144
     # Started as a user starts it: from its Start-menu entry.
     walk "$shots/installed-150" "$wine" start /wait /b \
         'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\ひらめきトリオ\ひらめきトリオ.lnk'
 }
-step "the installed program from its Start-menu entry at 150 %: centred, 終了 → OK, status 0" installed_at_150
-
 uninstall_silently() {
     "$wine" 'C:\Program Files\Hirameki Trio\Uninstall.exe' /S || return 1
     # The uninstaller goes on in a copy of itself: wait for every process.
     timeout 120 "$wineserver" -w
     "${facts[@]}" removed "$build/before-install.json"
 }
-step "the uninstaller: no file, shortcut or registry key left" uninstall_silently
-"$wineserver" -k 2>/dev/null || true
+part_installer() {
+    installer=$(ls "$build"/hirameki-*-win64.exe 2>/dev/null)
+    desktop_menu_files >"$build/desktop-menu-before.txt"
+    export WINEPREFIX=$WINEPREFIX-installer
+    rm -rf "$WINEPREFIX"
+    logged "a fresh Wine prefix for the installer" "$build/wineboot.log" "$wine" wineboot --init
+    timeout 120 "$wineserver" -w
+    rm -f "$WINEPREFIX/dosdevices/z:"
+    mkdir -p "$WINEPREFIX/drive_c/hirameki-test"
+    cp "$build/window-facts.exe" ${installer:+"$installer"} "$WINEPREFIX/drive_c/hirameki-test/"
+    facts_exe='C:\hirameki-test\window-facts.exe'
+    facts=(/usr/bin/python3 tests/check_windows_install.py "$WINEPREFIX")
+    "${facts[@]}" snapshot "$build/before-install.json" >/dev/null
 
+    step "the installer: silently into Program Files, its Start-menu entry and Apps-and-features entry" install_silently
+    step "the installed program from its Start-menu entry at 150 %: centred, 終了 → OK, status 0" installed_at_150
+    step "the installer's Start-menu entries only in Windows' Start menu, none in the desktop's menus" \
+        desktop_menu_untouched
+    step "the uninstaller: no file, shortcut or registry key left" uninstall_silently
+    "$wineserver" -k 2>/dev/null || true
+    export WINEPREFIX=${WINEPREFIX%-installer}
+    facts_exe=$build/window-facts.exe
+}
+
+for part in "${chosen[@]}"; do
+    if ! declare -F "part_$part" >/dev/null; then
+        fail "no part named $part: $(printf '%s ' "${parts[@]}")"
+        continue
+    fi
+    "part_$part"
+done
 exit $failed

@@ -3,16 +3,29 @@
 # Debian's own source of qtbase (the same 6.4.2 as the host Qt, whose moc, rcc
 # and uic the cross build runs). Reused when present. Prints the Qt prefix.
 #
-#   scripts/windows-qt.sh            build it unless cached; print its prefix
-#   scripts/windows-qt.sh --cached   print the prefix if cached, else fail
+#   scripts/windows-qt.sh [--shared]            build it unless cached; print its prefix
+#   scripts/windows-qt.sh [--shared] --cached   print the prefix if cached, else fail
+#
+# --shared builds instead a Qt as Qt's own MinGW kit has it: Qt's DLLs and its
+# plugins as DLLs, with MinGW's runtime DLLs in its bin. The program's install
+# step puts what it needs of them beside it (scripts/deploy-qt-windows.py,
+# as Debian 12 has no windeployqt).
 #
 #   HIRAMEKI_WINDOWS_QT          where to put it (default ~/.cache/hirameki/qt-6.4.2-mingw64)
+#   HIRAMEKI_WINDOWS_QT_SHARED   where to put the shared one (default ~/.cache/hirameki/qt-6.4.2-mingw64-shared)
 #   CMAKE_BUILD_PARALLEL_LEVEL   the build's jobs (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-prefix=${HIRAMEKI_WINDOWS_QT:-$HOME/.cache/hirameki/qt-6.4.2-mingw64}
-cached() { [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/mingw64.cmake" ]; }
+shared=0
+[ "${1:-}" = --shared ] && { shared=1; shift; }
+if [ $shared -eq 1 ]; then
+    prefix=${HIRAMEKI_WINDOWS_QT_SHARED:-$HOME/.cache/hirameki/qt-6.4.2-mingw64-shared}
+    cached() { [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/bin/libstdc++-6.dll" ]; }
+else
+    prefix=${HIRAMEKI_WINDOWS_QT:-$HOME/.cache/hirameki/qt-6.4.2-mingw64}
+    cached() { [ -f "$prefix/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$prefix/mingw64.cmake" ]; }
+fi
 # --cached: only say whether it is there (status 0 and the prefix, or status 1).
 if [ "${1:-}" = "--cached" ]; then
     cached && echo "$prefix"
@@ -54,11 +67,13 @@ cp scripts/mingw64.cmake "$prefix/mingw64.cmake"
 
 # Debian's tarball lacks src/3rdparty/wintab (tablet events off), and the
 # Windows platform plugin of 6.4.2 needs OpenGL on to compile.
+kind=(-DBUILD_SHARED_LIBS=OFF)
+[ $shared -eq 1 ] && kind=(-DBUILD_SHARED_LIBS=ON)
 cmake -S "$src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw64.cmake" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+    "${kind[@]}" -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_tabletevent=OFF \
     -DFEATURE_opengl=ON -DINPUT_opengl=desktop \
@@ -66,5 +81,11 @@ cmake -S "$src" -B "$work/build" -G Ninja \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF >&2
 cmake --build "$work/build" >&2
 cmake --install "$work/build" >&2
+
+if [ $shared -eq 1 ]; then
+    # MinGW's runtime, which Qt's DLLs import, in Qt's bin as in Qt's kit.
+    cp /usr/lib/gcc/x86_64-w64-mingw32/12-posix/{libstdc++-6.dll,libgcc_s_seh-1.dll} \
+        /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$prefix/bin/"
+fi
 rm -rf "$work"
 echo "$prefix"

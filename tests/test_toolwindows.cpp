@@ -241,6 +241,22 @@ QImage OutsideTheBoxes(const Form& form)
     return image;
 }
 
+// The same once it has stopped changing: Windows' style fades a button from
+// one state to the next (focused, pressed) over a second or so, which a
+// loaded machine draws late.
+QImage SettledOutsideTheBoxes(const Form& form)
+{
+    QImage last = OutsideTheBoxes(form);
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(100);
+        QImage now = OutsideTheBoxes(form);
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
 }  // namespace
 
 class ToolWindowsTest : public QObject {
@@ -532,7 +548,7 @@ void ToolWindowsTest::pickIsSaidOnce()
     Harness::Settle();
     for (int press = 1;; ++press) {
         ActivationWatch activation(form.window());
-        const QImage before = OutsideTheBoxes(form);
+        const QImage before = SettledOutsideTheBoxes(form);
         Announcements heard;
         choice->click();  // not the mouse: a pointer over the button draws it lit
         QVERIFY2(heard.events.empty(), "said before the press was over");
@@ -542,7 +558,8 @@ void ToolWindowsTest::pickIsSaidOnce()
         QCOMPARE(form.window()->focusWidget(), choice);
         if (activation.changes > 0 && press < 10)
             continue;
-        QVERIFY(OutsideTheBoxes(form) == before);
+        // Once the press's fade has passed, the window is as it was.
+        QTRY_VERIFY_WITH_TIMEOUT(OutsideTheBoxes(form) == before, 5000);
         break;
     }
     Announcements again;
