@@ -7,9 +7,9 @@
 # build/windows/screens/, and ended by 終了 → OK; the real Hirameki.exe with
 # UI Automation awake through a field size and a pick, and read through a
 # stand-in UI Automation core as a screen reader's client reads it; then the
-# installer, silently
-# into a fresh prefix, what it installs and registers, the installed program
-# started from its Start-menu entry, and the uninstaller.
+# installer, silently into a fresh prefix, what it installs and registers,
+# the installed program started from its Start-menu entry, and the
+# uninstaller.
 #
 #   scripts/windows-on-wine.sh            all of it
 #   scripts/windows-on-wine.sh --program  without the window tests
