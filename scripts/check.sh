@@ -21,9 +21,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
-# window_facts.cpp is built for Windows alone: there are no Windows headers here.
+# window_facts.cpp and uia_standin.cpp are built for Windows alone: there are
+# no Windows headers here.
 files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'startup/*.cpp' 'toolwindows/*.cpp' 'tests/*.cpp' 'bench/*.cpp' \
-    ':!tests/window_facts.cpp')
+    ':!tests/window_facts.cpp' ':!tests/uia_standin.cpp')
 printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
 grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then
