@@ -5,7 +5,7 @@
 # line is not there.
 # usage: check_no_japanese_face.sh PROGRAM FONTS_DIR
 set -uo pipefail
-program=$1 fonts=$2
+program=$1 fonts=$(cd "$2" && pwd)
 passed=0 failed=0
 # font set | lines naming what to install
 cases=(
