@@ -17,7 +17,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     guard.reset();
     hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindowDesigns()));
-    hirameki::Shell shell(hirameki::ToolWindowFactories());
-    shell.Start();
-    return QApplication::exec();
+    int status = 0;
+    {
+        hirameki::Shell shell(hirameki::ToolWindowFactories());
+        shell.Start();
+        status = QApplication::exec();
+    }
+    hirameki::EndProgram(status);
+    return status;
 }
