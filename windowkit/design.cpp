@@ -160,6 +160,7 @@ BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuItemDesi
 {
     auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
     KeepItsSize(window);
+    KeepListsInside(window);
     window->setObjectName(QString::fromLatin1(design.name));
     window->setWindowTitle(QString::fromUtf8(design.caption));
 

@@ -1,11 +1,15 @@
 #include "keepsize.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace hirameki {
 
@@ -95,6 +99,59 @@ private:
 void KeepItsSize(QWidget* window)
 {
     window->installEventFilter(new KeepsItsSize(window));
+}
+
+namespace {
+
+class KeepsListsInside final : public QObject {
+public:
+    explicit KeepsListsInside(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || QGuiApplication::platformName() != QLatin1String("wayland"))
+            return false;
+        if (watched == window_) {
+            for (QComboBox* box : window_->findChildren<QComboBox*>()) {
+                QWidget* list = box->view()->window();
+                if (list != window_ && !list->property(kWatched).toBool()) {
+                    list->setProperty(kWatched, true);
+                    list->installEventFilter(this);
+                }
+            }
+        } else if (auto* list = qobject_cast<QWidget*>(watched)) {
+            // Qt has placed the list by now, and the platform has not yet
+            // been told: its place and size go out with its first frame.
+            const QRect inside(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+            QRect place = list->geometry();
+            if (!inside.contains(place)) {
+                place.setHeight(std::min(place.height(), inside.height()));
+                place.setWidth(std::min(place.width(), inside.width()));
+                if (place.bottom() > inside.bottom())
+                    place.moveBottom(inside.bottom());
+                if (place.top() < inside.top())
+                    place.moveTop(inside.top());
+                if (place.right() > inside.right())
+                    place.moveRight(inside.right());
+                if (place.left() < inside.left())
+                    place.moveLeft(inside.left());
+                list->setGeometry(place);
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kWatched = "hiramekiListKeptInside";
+    QWidget* window_;
+};
+
+}  // namespace
+
+void KeepListsInside(QWidget* window)
+{
+    window->installEventFilter(new KeepsListsInside(window));
 }
 
 }  // namespace hirameki
