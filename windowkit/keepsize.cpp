@@ -29,7 +29,8 @@ namespace {
 // and the window takes a maximise for that one frame and gives it back;
 // a compositor that draws the frames itself (KWin, sway) is told the fixed
 // size and offers no maximise. A size from dragging an edge is given back
-// likewise. The window stays where it was, at its size.
+// likewise (weston lets an edge be dragged once the maximum is open). The
+// window stays where it was, at its size.
 class KeepsItsSize final : public QObject {
 public:
     explicit KeepsItsSize(QWidget* window) : QObject(window), window_(window) {}
@@ -52,7 +53,10 @@ protected:
                 StepBackLater();
             break;
         case QEvent::Resize:
-            if (watched == window_ && !(window_->windowState() & kRefusedStates)
+            // Only where the maximum was left open: elsewhere a window manager
+            // that tiles (i3) gives the size it wants, and would only give
+            // it again.
+            if (watched == window_ && maximumOpened_ && !(window_->windowState() & kRefusedStates)
                 && window_->size() != window_->maximumSize() && window_->minimumSize() == window_->maximumSize())
                 StepBackLater();
             break;
@@ -72,6 +76,7 @@ private:
             || native->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
             return;
         native->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        maximumOpened_ = true;
     }
 
     // After the change has been handled: the platform may still be in the
@@ -92,6 +97,7 @@ private:
     }
 
     QWidget* window_;
+    bool maximumOpened_ = false;
 };
 
 }  // namespace
