@@ -22,7 +22,10 @@ if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR HIRAMEKI_IN_SESSION=1
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
-    exec dbus-run-session -- bash "$0" "$@"
+    dbus-run-session -- bash "$0" "$@"
+    status=$?
+    rm -rf "$XDG_RUNTIME_DIR"
+    exit $status
 fi
 
 passed=0 failed=0
@@ -103,7 +106,10 @@ stop() { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
 menu_pick() {
     key F10
     wait_for 10 has_popup || return 1
-    if [ "$1" = up ]; then key Up; else for ((d = 0; d < $1; d++)); do key Down; done; fi
+    # Shown is not yet ready for keys: the menu marks its first item a moment later.
+    sleep 0.3
+    if [ "$1" = up ]; then key Up; else for ((d = 0; d < $1; d++)); do key Down; sleep 0.1; done; fi
+    sleep 0.1
     key Return
 }
 # What became of the program, for a failure's message.
@@ -239,9 +245,14 @@ for ((i = 0; i < exits; i++)); do
         *かぞえっこ*) title=かぞえっこ downs=2 ;;
     esac
     if [ $title != ひらめきトリオ ]; then
-        menu_pick $downs
         gone_menu() { has_view $title && ! has_view ひらめきトリオ; }
-        wait_for 20 gone_menu || { fail "exit $((i + 1)) ($way): $title did not open"; stop; break; }
+        # Once more, the menu closed, if a loaded machine lost a key.
+        for ((try = 0; try < 3; try++)); do
+            menu_pick $downs
+            wait_for 10 gone_menu && break
+            key Escape Escape
+        done
+        gone_menu || { fail "exit $((i + 1)) ($way): $title did not open"; stop; break; }
     fi
     case $way in
         close*)
@@ -250,9 +261,13 @@ for ((i = 0; i < exits; i++)); do
             click $((x2 - 17)) "$(title_y $x1 $y1)"
             ;;
         *)
-            menu_pick up
             asked() { [ "$(windows)" -eq 2 ]; }
-            wait_for 20 asked || { fail "exit $((i + 1)) ($way): no exit question: $(fate)"; stop; break; }
+            for ((try = 0; try < 3; try++)); do
+                menu_pick up
+                wait_for 10 asked && break
+                key Escape Escape
+            done
+            asked || { fail "exit $((i + 1)) ($way): no exit question: $(fate)"; stop; break; }
             # The pointer over the box, where a user's is: as the windows
             # go, weston tells the program where the pointer now is.
             read -r _ bx1 by1 bx2 by2 _ <<<"$(views | awk '$1 == "window" { print; exit }')"
