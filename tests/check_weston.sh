@@ -134,7 +134,8 @@ else
         key Tab
         sleep 0.3
         key shift+Tab
-        sleep 1
+        # weston's word may take a moment to come.
+        wait_for 3 cut_off
         now=$(view_of ひらめきトリオ)
         if ended || cut_off; then
             fail "a maximise by the $how ended the main menu: $(grep -m1 -i error "$run/program.log")"
@@ -160,7 +161,10 @@ else
             key super+shift+m
             sleep 1
             DISPLAY=$x xdotool mousemove $(((bx1 + bx2) / 2)) $(((by1 + by2) / 2))
-            sleep 1
+            key Tab
+            sleep 0.3
+            key shift+Tab
+            wait_for 3 cut_off
             now=$(views | awk '$1 == "window" { print; exit }')
             if ended || cut_off; then
                 fail "a maximise ended the exit question: $(grep -m1 -i error "$run/program.log")"
