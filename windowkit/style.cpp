@@ -53,7 +53,7 @@ QColor VisibleHighlight(const QColor& highlight, const QColor& window)
         return highlight;
     const bool darkWindow = window.lightnessF() < 0.5f;
     for (int step = 1; step <= 20; ++step) {
-        const float t = step / 20.0f;
+        const float t = static_cast<float>(step) / 20.0f;
         const QColor c = darkWindow ? QColor::fromHsvF(highlight.hsvHueF(), highlight.hsvSaturationF() * (1 - t),
                                                        highlight.valueF() + (1 - highlight.valueF()) * t)
                                     : QColor::fromHsvF(highlight.hsvHueF(), highlight.hsvSaturationF(),
