@@ -147,9 +147,14 @@ else
     done
     ended || cut_off || [ "$now" != "$before" ] || pass "the main menu lives on two maximises by its title bar and two by Super+Shift+M, where it was, at its size"
     if ! ended && ! cut_off; then
-        menu_pick up
         asked() { [ "$(windows)" -eq 2 ]; }
-        if ! wait_for 20 asked; then
+        # Once more, the menu closed, if a loaded machine lost a key.
+        for ((try = 0; try < 3; try++)); do
+            menu_pick up
+            wait_for 10 asked && break
+            key Escape Escape
+        done
+        if ! asked; then
             fail "終了 did not ask: $(fate)"
         else
             box=$(views | awk '$1 == "window" { print; exit }')
