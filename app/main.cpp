@@ -17,7 +17,12 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     guard.reset();
     hirameki::SetUpApplication(app, hirameki::ProgramDesigns(hirameki::ToolWindows()));
-    hirameki::Shell shell(hirameki::ToolWindows());
-    shell.Start();
-    return QApplication::exec();
+    int status = 0;
+    {
+        hirameki::Shell shell(hirameki::ToolWindows());
+        shell.Start();
+        status = QApplication::exec();
+    }
+    hirameki::EndProgram(status);
+    return status;
 }

@@ -20,7 +20,7 @@ quick=(
 test=(
     "${quick[@]}"
     xvfb xauth openbox x11-utils wmctrl xdotool imagemagick
-    mutter xwayland dbus qt6-wayland fonts-noto-cjk
+    mutter xwayland dbus qt6-wayland weston adwaita-qt6 fonts-noto-cjk
     fonts-dejavu-core fonts-vlgothic fonts-takao-gothic fonts-horai-umefont fonts-migmix
     fonts-ipaexfont-gothic fonts-sawarabi-gothic fonts-droid-fallback qt6-gtk-platformtheme
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca sway

@@ -23,5 +23,9 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIRAMEKI_W
 cmake --build build/test
 # In a stand-in user home, which the last test fingerprints.
 tests/stand_in_home.sh ctest --test-dir build/test --output-on-failure -j "$(nproc)" "${labels[@]}"
-# The random walks' seed, so that a run can be replayed (HIRAMEKI_WALK_SEED=N).
-grep -hE 'walk seed|walks, [0-9]+ events' build/test/Testing/Temporary/LastTest.log | sed 's/^QINFO *: /random walk: /' || true
+# One line for each random walk, with its test's name and its seed, so that a
+# run can be replayed (HIRAMEKI_WALK_SEED=N).
+awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+     /walks, [0-9]+ events of the [0-9]+ asked for, seed [0-9]+/ {
+         sub(/^QINFO *: *[^ ]* */, ""); print "random walk " test ": " $0 }' \
+    build/test/Testing/Temporary/LastTest.log || true

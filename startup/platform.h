@@ -16,4 +16,9 @@ QByteArray PlatformToRequest(const QByteArray& chosenPlatform, bool platformArgu
 // Asks Qt for that window system for this run (sets QT_QPA_PLATFORM).
 void RequestPlatform(int argc, char* argv[]);
 
+// Ends the process with `status` at once where Qt's teardown of the window
+// system's connection can hang, after what was printed has gone out; returns
+// elsewhere, for QApplication's own teardown.
+void EndProgram(int status);
+
 }  // namespace hirameki

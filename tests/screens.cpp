@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         QApplication::setPalette(test::DarkPalette());
     else if (palette == "high-contrast")
         QApplication::setPalette(test::HighContrastPalette());
-    else
+    else if (palette != "style")  // "style": the colours the chosen style gives
         QApplication::setPalette(test::LightPalette());
 
     test::Harness h;

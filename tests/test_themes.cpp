@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QStyleOption>
+
+#include <memory>
 
 #include <map>
 
@@ -130,6 +133,7 @@ class ThemesTest : public QObject {
 private slots:
     void initTestCase() { test::SetUpOnce(); }
     void cleanupTestCase();
+    void chosenStyleGivesItsColours();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void everyBoundaryIsVisible_data() { everyTextIsReadable_data(); }
@@ -143,13 +147,34 @@ private:
     std::map<QString, std::pair<double, QString>> lowest_, lowestBoundary_;
 };
 
+// A style the user chose (QT_STYLE_OVERRIDE) gives its colours, and the
+// program draws them on Fusion, whose boundaries it can make visible; the
+// rows above measure them under that style's own palette.
+void ThemesTest::chosenStyleGivesItsColours()
+{
+    const QString chosen = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (chosen.isEmpty())
+        QSKIP("no style chosen");
+    std::unique_ptr<QStyle> own(QStyleFactory::create(chosen));
+    QVERIFY(own);
+    const QString expected = chosen.compare(u"windowsvista"_s, Qt::CaseInsensitive) == 0 ? u"windowsvista"_s : u"fusion"_s;
+    QCOMPARE(PlatformStyleName().toLower(), expected);
+    QPalette made = own->standardPalette();
+    own->polish(made);
+    for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Button})
+        QCOMPARE(QApplication::palette().color(role), made.color(role));
+}
+
 void ThemesTest::everyTextIsReadable_data()
 {
     QTest::addColumn<QString>("paletteName");
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<int>("window");  // a window of kAllWindows, or -1 and -2 for the two message boxes
     const std::pair<const char*, QPalette> palettes[] = {
-        {"light", test::LightPalette()}, {"dark", test::DarkPalette()}, {"high contrast", test::HighContrastPalette()}};
+        {"light", test::LightPalette()},
+        {"dark", test::DarkPalette()},
+        {"high contrast", test::HighContrastPalette()},
+        {"the style's own", QApplication::palette()}};
     for (const auto& [name, palette] : palettes) {
         for (WindowId id : test::kAllWindows)
             QTest::addRow("%s %s", name, test::WindowName(id)) << QString::fromLatin1(name) << palette << test::WindowIndex(id);

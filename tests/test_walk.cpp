@@ -259,7 +259,7 @@ void WalkTest::randomWalks()
         if (!h.shell->LoadedForms().empty() || Harness::VisibleWindows() != 0)
             QFAIL(qPrintable(fail(u"a window is left after the end"_s)));
     }
-    qInfo("%d walks, %ld events", walk, events);
+    qInfo("%d walks, %ld events of the %ld asked for, seed %llu", walk, events, target, seed);
     // A window goes while its focus is on any kind of control: the focus
     // leaves each kind as its window is destroyed.
     for (const QString& kind : {u"QComboBox"_s, u"QRadioButton"_s, u"QLineEdit"_s, u"QPushButton"_s, u"QMenuBar"_s})

@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "commandbutton.h"
 #include "fonts.h"
+#include "keepsize.h"
 #include "twips.h"
 
 #include <QAction>
@@ -23,34 +24,6 @@
 namespace hirameki {
 
 namespace {
-
-// A window of fixed size takes back a maximise (or full screen) at once,
-// where something still offers it: Qt's own title bar on Wayland draws a
-// maximise button whatever the window's hints, and a window manager may
-// maximise on a double click on the title. The window stays where it was,
-// at its size.
-class KeepsItsSize final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->windowState() & kRefusedStates)
-                // After the change has been handled: the platform may still
-                // be in the middle of it.
-                QMetaObject::invokeMethod(
-                    window, [window] { window->setWindowState(window->windowState() & ~kRefusedStates); },
-                    Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    static constexpr Qt::WindowStates kRefusedStates{Qt::WindowMaximized | Qt::WindowFullScreen};
-};
 
 QAction* AddItem(QMenu* menu, const char* name, const char* caption)
 {
@@ -203,7 +176,8 @@ BuiltWindow BuildWindow(const WindowDesign& design, std::span<const MenuDesign> 
 {
     TellEachChangeOnce();
     auto* window = new QMainWindow(nullptr, kFixedWindowFlags);
-    window->installEventFilter(new KeepsItsSize(window));
+    KeepItsSize(window);
+    KeepListsInside(window);
     window->setObjectName(QString::fromLatin1(design.name));
     window->setWindowTitle(QString::fromUtf8(design.caption));
 

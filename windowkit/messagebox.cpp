@@ -1,5 +1,7 @@
 #include "messagebox.h"
 
+#include "keepsize.h"
+
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -52,6 +54,7 @@ std::unique_ptr<QMessageBox> MessageBoxes::Build(QWidget* parent, const QString&
     // its own before its flags are set.
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                         | Qt::MSWindowsFixedSizeDialogHint);
+    KeepItsSize(box.get());
     // Wide enough for a window manager to draw the whole title in its own,
     // often larger and bold, title font beside its buttons: Qt itself only
     // allows for its own font.

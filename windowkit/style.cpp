@@ -33,11 +33,46 @@ QString BaseStyleName(const QStyle* style)
 // from the window colour alone, so a palette whose window colour lies that
 // step above the boundary colour makes it draw exactly that colour, and
 // nothing else of these controls reads the window colour.
+// A focused or default control's boundary is Fusion's step darker than the
+// highlight, which Fusion pales to a fixed lightness where that step is still
+// bright: a bright highlight on a light window (Adwaita's blue) gives a pale
+// boundary, a deep one on a dark window none at all. The highlight is paled
+// towards white on a dark window, or deepened towards black on a light one,
+// until that boundary can be seen.
+QColor FusionFocusBoundary(const QColor& highlight)
+{
+    QColor outline = highlight.darker(125);
+    if (outline.value() > 160)
+        outline.setHsl(outline.hue(), outline.saturation(), 160);
+    return outline;
+}
+
+QColor VisibleHighlight(const QColor& highlight, const QColor& window)
+{
+    if (ContrastRatio(FusionFocusBoundary(highlight), window) >= kVisibleBoundary)
+        return highlight;
+    const bool darkWindow = window.lightnessF() < 0.5f;
+    for (int step = 1; step <= 20; ++step) {
+        const float t = static_cast<float>(step) / 20.0f;
+        const QColor c = darkWindow ? QColor::fromHsvF(highlight.hsvHueF(), highlight.hsvSaturationF() * (1 - t),
+                                                       highlight.valueF() + (1 - highlight.valueF()) * t)
+                                    : QColor::fromHsvF(highlight.hsvHueF(), highlight.hsvSaturationF(),
+                                                       highlight.valueF() * (1 - t));
+        if (ContrastRatio(FusionFocusBoundary(c), window) >= kVisibleBoundary)
+            return c;
+    }
+    return darkWindow ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 QPalette WithVisibleBoundary(const QPalette& palette)
 {
     QPalette own = palette;  // shares the colours, and their cache key, until one is set
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         own.setCurrentColorGroup(group);
+        const QColor highlight = own.color(QPalette::Highlight);
+        const QColor visibleHighlight = VisibleHighlight(highlight, own.color(QPalette::Window));
+        if (visibleHighlight != highlight)
+            own.setColor(group, QPalette::Highlight, visibleHighlight);
         const QColor fusionOwn = own.color(QPalette::Window).darker(140);
         const QColor wanted = BoundaryColour(own, fusionOwn);
         if (wanted != fusionOwn)
@@ -108,7 +143,18 @@ QRectF FusionBoundaryLines(QStyle::PrimitiveElement element, const QRect& rect)
 }
 }  // namespace
 
-ProgramStyle::ProgramStyle(const QString& baseStyleName) : QProxyStyle(QStyleFactory::create(baseStyleName)) {}
+ProgramStyle::ProgramStyle(const QString& baseStyleName, std::optional<QPalette> ownPalette)
+    : QProxyStyle(QStyleFactory::create(baseStyleName)), ownPalette_(std::move(ownPalette))
+{
+}
+
+void ProgramStyle::polish(QPalette& palette)
+{
+    if (ownPalette_)
+        palette = *ownPalette_;
+    else
+        QProxyStyle::polish(palette);
+}
 
 QPalette ProgramStyle::BoundaryPalette(const QPalette& palette) const
 {
@@ -216,7 +262,14 @@ void SetProgramStyle()
 {
     if (dynamic_cast<ProgramStyle*>(QApplication::style()))
         return;
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    const QStyle* chosen = QApplication::style();
+    const QString name = chosen->name();
+    if (name.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        QApplication::setStyle(new ProgramStyle(name));
+    else
+        // The palette as the chosen style made it.
+        QApplication::setStyle(new ProgramStyle(QStringLiteral("fusion"), QApplication::palette()));
 }
 
 QString PlatformStyleName()

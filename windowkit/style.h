@@ -7,12 +7,18 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include <optional>
+
 namespace hirameki {
 
 class ProgramStyle final : public QProxyStyle {
 public:
-    // On a fresh instance of the style of that name (the platform's own).
-    explicit ProgramStyle(const QString& baseStyleName);
+    // On a fresh instance of the style of that name (the platform's own),
+    // with that style's own colours, or the palette given.
+    explicit ProgramStyle(const QString& baseStyleName, std::optional<QPalette> ownPalette = std::nullopt);
+
+    using QProxyStyle::polish;
+    void polish(QPalette& palette) override;
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
@@ -29,10 +35,14 @@ private:
 
     // By the widget palette's cache key; the few palettes in use at a time.
     mutable QCache<qint64, QPalette> boundaryPalettes_{64};
+    std::optional<QPalette> ownPalette_;
 };
 
 // Fusion (Windows' own style there), under the program's own boundaries and
-// button order, whatever the desktop's theme sets.
+// button order, whatever the desktop's theme sets. A style the user chose
+// (QT_STYLE_OVERRIDE, -style) gives its colours, but the program draws on
+// Fusion: other styles (Adwaita's among them) draw an option's ring and a
+// box's frame in colours of their own, barely to be told from the window.
 void SetProgramStyle();
 
 // The name of the platform style beneath the program's own ("fusion", "windowsvista").
