@@ -68,6 +68,7 @@ def inside(path, folder):
     return path == folder or path.startswith(folder + os.sep)
 
 
+READ_ONLY = {"HIRAMEKI_WINDOWS_QT", "HIRAMEKI_WINDOWS_QT_SHARED"}
 made = set(open(os.path.join(build, "tests", "homes.list"), encoding="utf-8").read().split())
 faults = []
 for test in tests:
@@ -84,7 +85,10 @@ for test in tests:
             faults.append(f"{name}: {variable} is {env.get(variable, 'not set')!r}, not in its home {home}")
     if "DBUS_SESSION_BUS_ADDRESS" in env:
         faults.append(f"{name}: it is given a session bus, {env['DBUS_SESSION_BUS_ADDRESS']!r}")
-    told = {k: v for k, v in env.items() if os.environ.get(k) != v}  # what the suite gives it
+    # What the suite gives it, less the cached Qt for Windows (built once into
+    # the user's cache by scripts/windows-qt.sh), which the Windows build's
+    # tests build against and never write to.
+    told = {k: v for k, v in env.items() if os.environ.get(k) != v and k not in READ_ONLY}
     for variable, value in told.items():
         for folder in theirs:
             if folder in value:
