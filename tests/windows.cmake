@@ -39,7 +39,9 @@ if(NOT CMAKE_CROSSCOMPILING AND UNIX)
         # prefix are in the Windows build's folder).
         file(MAKE_DIRECTORY ${build})
         add_test(NAME ${name}_build COMMAND flock ${build}/build.lock bash ${scripts}/windows.sh ${flag} --build)
-        set_tests_properties(${name}_build PROPERTIES FIXTURES_SETUP ${name}_build TIMEOUT 3600 PROCESSORS 4)
+        # Started early: the Wine tests wait for it.
+        set_tests_properties(${name}_build PROPERTIES FIXTURES_SETUP ${name}_build TIMEOUT 3600 PROCESSORS 4
+                                                      COST 5000)
         set(checks ${name}_build)
         if(kind STREQUAL static)
             add_test(NAME ${name}_exe_resources
