@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,12 +55,8 @@ protected:
                 StepBackLater();
             break;
         case QEvent::Resize:
-            // Only where the maximum was left open: elsewhere a window manager
-            // that tiles (i3) gives the size it wants, and would only give
-            // it again.
-            if (watched == window_ && maximumOpened_ && !(window_->windowState() & kRefusedStates)
-                && window_->size() != window_->maximumSize() && window_->minimumSize() == window_->maximumSize())
-                StepBackLater();
+            if (watched == window_)
+                Resized(static_cast<QResizeEvent*>(event)->oldSize());
             break;
         default:
             break;
@@ -68,6 +66,30 @@ protected:
 
 private:
     static constexpr Qt::WindowStates kRefusedStates{Qt::WindowMaximized | Qt::WindowFullScreen};
+
+    void Resized(QSize oldSize)
+    {
+        const QSize fixed = window_->maximumSize();
+        if ((window_->windowState() & kRefusedStates) || window_->minimumSize() != fixed)
+            return;
+        if (window_->size() == fixed) {
+            if (oldSize != fixed)
+                sizeBefore_ = oldSize;
+            return;
+        }
+        // Where the maximum was left open, any other size is given back:
+        // elsewhere a window manager that tiles (i3) gives the size it wants,
+        // and would only give it again. But where the window system puts a
+        // window that has just taken a new fixed size back to its old size
+        // (Wine under openbox at 125 % and over, now and then), it is asked
+        // once more: else it stays at the old size, its contents cut off.
+        if (maximumOpened_)
+            StepBackLater();
+        else if (window_->size() == sizeBefore_ && askedAgainFor_ != fixed) {
+            askedAgainFor_ = fixed;
+            StepBackLater();
+        }
+    }
 
     void OpenMaximumWhereQtDrawsTheFrame()
     {
@@ -98,6 +120,10 @@ private:
 
     QWidget* window_;
     bool maximumOpened_ = false;
+    // The size the window had before it took its fixed size, and the fixed
+    // size it was asked for once more after being put back to that.
+    QSize sizeBefore_;
+    QSize askedAgainFor_;
 };
 
 }  // namespace
