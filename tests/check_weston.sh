@@ -49,13 +49,18 @@ Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$run/display" >"$run/xv
 pids+=($!)
 wait_for 30 test -s "$run/display" || { cat "$run/xvfb.log"; fail "Xvfb did not start"; finish; }
 x=:$(head -n 1 "$run/display")
-# weston's own panel at the top, as users have it.
+# weston's own panel at the top, as users have it, but with a launcher that
+# starts nothing: the panel's own would start a terminal with a shell, which a
+# stray click of the test would open and the test's keys would then type in.
 cat >"$run/weston.ini" <<EOF
 [core]
 idle-time=0
 [shell]
 background-color=0xff204060
 locking=false
+[launcher]
+icon=/usr/share/weston/terminal.png
+path=/bin/true
 EOF
 socket=hirameki-weston
 DISPLAY=$x weston --config="$run/weston.ini" --backend=x11-backend.so --use-pixman --width=1280 --height=800 \
