@@ -13,12 +13,23 @@ usage: own_homes_audit.py BUILD_DIR HOMES
 import json
 import os
 import pwd
+import shutil
 import subprocess
 import sys
+import tempfile
 
 build, homes = sys.argv[1], os.path.realpath(sys.argv[2])
-shown = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
-                       capture_output=True, text=True).stdout
+# Asked of a copy of the build's test files: a ctest in the build folder
+# itself would write that folder's test log afresh while the run that this
+# check ends is still writing it.
+with tempfile.TemporaryDirectory() as copy:
+    for folder, _, files in os.walk(build):
+        if "CTestTestfile.cmake" in files:
+            into = os.path.join(copy, os.path.relpath(folder, build))
+            os.makedirs(into, exist_ok=True)
+            shutil.copy(os.path.join(folder, "CTestTestfile.cmake"), into)
+    shown = subprocess.run(["ctest", "--test-dir", copy, "--show-only=json-v1"], check=True,
+                           capture_output=True, text=True).stdout
 tests = json.loads(shown)["tests"]
 own_folders = ["HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"]
 
