@@ -7,6 +7,7 @@
 #include "contrast.h"
 #include "form.h"
 #include "messagebox.h"
+#include "platform.h"
 #include "shell.h"
 #include "toolwindows.h"
 #include "twips.h"
@@ -485,3 +486,21 @@ inline void SetUpOnce()
 }
 
 }  // namespace hirameki::test
+
+// A window test program's main, as QTEST_MAIN makes it, that then ends as the
+// program itself does (EndProgram): on Wayland, Qt 6.4's teardown of the
+// connection can wait for ever once the tests are done.
+#define HIRAMEKI_TEST_MAIN(TestObject)                                      \
+    int main(int argc, char* argv[])                                        \
+    {                                                                       \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
+        QTEST_MAIN_SETUP()                                                  \
+        int status = 0;                                                     \
+        {                                                                   \
+            TestObject tc;                                                  \
+            QTEST_SET_MAIN_SOURCE_PATH                                      \
+            status = QTest::qExec(&tc, argc, argv);                         \
+        }                                                                   \
+        hirameki::EndProgram(status);                                       \
+        return status;                                                      \
+    }

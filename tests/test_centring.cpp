@@ -79,5 +79,5 @@ void CentringTest::movedWindowStaysWhenItsSizeChanges()
     QCOMPARE(w->frameGeometry().topLeft(), movedTo);
 }
 
-QTEST_MAIN(CentringTest)
+HIRAMEKI_TEST_MAIN(CentringTest)
 #include "test_centring.moc"

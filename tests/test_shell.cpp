@@ -1127,5 +1127,5 @@ void ShellTest::thousandSwitchesLeaveNothingBehind()
     QCOMPARE(Harness::VisibleWindows(), 1);
 }
 
-QTEST_MAIN(ShellTest)
+HIRAMEKI_TEST_MAIN(ShellTest)
 #include "test_shell.moc"

@@ -338,5 +338,5 @@ void ThemesTest::cleanupTestCase()
         qInfo("%s: lowest boundary contrast %.2f : 1 (%s)", qPrintable(palette), least.first, qPrintable(least.second));
 }
 
-QTEST_MAIN(ThemesTest)
+HIRAMEKI_TEST_MAIN(ThemesTest)
 #include "test_themes.moc"

@@ -1116,5 +1116,5 @@ void ToolWindowsTest::rapidPresses()
     QCOMPARE(Texts(form, BoxesOf(id)).mid(count).join(QString()), QString());
 }
 
-QTEST_MAIN(ToolWindowsTest)
+HIRAMEKI_TEST_MAIN(ToolWindowsTest)
 #include "test_toolwindows.moc"

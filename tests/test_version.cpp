@@ -278,5 +278,5 @@ void VersionTest::onlyTheVersionWindowIsADialog()
     }
 }
 
-QTEST_MAIN(VersionTest)
+HIRAMEKI_TEST_MAIN(VersionTest)
 #include "test_version.moc"

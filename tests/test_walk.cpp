@@ -266,5 +266,5 @@ void WalkTest::randomWalks()
         QVERIFY2(switchedFrom.contains(kind), qPrintable(u"no switch with the focus on a "_s + kind));
 }
 
-QTEST_MAIN(WalkTest)
+HIRAMEKI_TEST_MAIN(WalkTest)
 #include "test_walk.moc"
