@@ -115,9 +115,10 @@ done
 # Qt 6.4's Wayland client may hang for good as it shuts down, after the last
 # test (~QWaylandDisplay waits for its event thread, which waits in
 # wl_display_read_events for the frame queue's reader, which waits for an
-# event that never comes; a loaded machine shows it a few times in a
-# hundred runs): once the program has said it finished, it has ten seconds
-# to end, and is then ended and judged by its own totals, the hang told.
+# event that never comes; a loaded machine showed it a few times in a
+# hundred runs). The test programs now end as the program does, before that
+# teardown; should one still hang, it has ten seconds once it has said it
+# finished, and is then ended and judged by its own totals, the hang told.
 # usage: qt_tests_on_wayland LOG SECONDS PROGRAM [ARGUMENT...]
 qt_tests_on_wayland() {
     local log=$1 seconds=$2 pid until finished_at=""
