@@ -244,7 +244,9 @@ else
             read -r _ x1 y1 x2 y2 _ <<<"$(view_of ひづめっこ)"
         done
         echo "ひづめっこ stands at $x1,$y1 to $x2,$y2"
+        # Once more if a loaded machine lost the key; said, so it shows.
         key F4
+        wait_for 5 has_popup || { echo "F4 once more"; key F4; }
         if ! wait_for 10 has_popup; then
             fail "F4 opened no field-size list"
         else
