@@ -71,6 +71,12 @@ scene() { weston-debug scene-graph 2>/dev/null; }
 weston_ready() { scene | grep -q 'background for output'; }
 wait_for 60 weston_ready || { tail -20 "$run/weston.log"; fail "weston did not start"; finish; }
 echo "weston on Xvfb $x, Wayland display $socket"
+# weston's window in the Xvfb: where it stands, and a spot outside it. The keys
+# go to it whatever the pointer does, as to a window a user has clicked.
+weston_window=$(DISPLAY=$x xdotool search --class '^Weston Compositor$' | head -n 1)
+eval "$(DISPLAY=$x xdotool getwindowgeometry --shell "$weston_window")"
+wx=$X wy=$Y out_x=$WIDTH out_y=$HEIGHT
+DISPLAY=$x xdotool windowfocus --sync "$weston_window"
 
 # The output's size, and the program's views: "ROLE X1 Y1 X2 Y2 TITLE" for
 # the program's process, topmost first.
@@ -93,7 +99,28 @@ has_view() { [ -n "$(view_of "$1")" ]; }
 has_popup() { views | grep -q '^popup'; }
 windows() { views | grep -c '^window'; }
 key() { DISPLAY=$x xdotool key "$@"; }
-click() { DISPLAY=$x xdotool mousemove "$1" "$2" click 1; }
+# weston's x11 backend takes the pointer's place only as the X pointer enters
+# its window; after that it adds up the moves from where it thinks the
+# pointer was. An enter it missed (the X pointer already inside when the
+# window came up) leaves weston's pointer elsewhere, and clamped at the
+# output's edges the two drift further apart: clicks land where nobody aimed.
+# So each time the pointer goes out of weston's window and comes back in at
+# the spot, and the test waits until weston's cursor stands there.
+cursor_at() { # X Y: the cursor's picture covers the spot
+    scene | awk -v px="$1" -v py="$2" '
+        /^\tView [0-9]+ \(role / { cur = ($0 ~ /role wl_pointer-cursor/); next }
+        cur && /position:/ { gsub(/[(),]/, " "); if ($2 <= px && px < $5 && $3 <= py && py < $6) found = 1; cur = 0 }
+        END { exit !found }'
+}
+point() { # X Y in weston's output
+    local try
+    for ((try = 0; try < 3; try++)); do
+        DISPLAY=$x xdotool mousemove $((wx + out_x)) $((wy + out_y)) mousemove $((wx + $1)) $((wy + $2))
+        wait_for 2 cursor_at "$1" "$2" && return
+    done
+    echo "weston's cursor did not come to $1,$2"
+}
+click() { point "$1" "$2"; DISPLAY=$x xdotool click 1; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 # weston cuts a client off with a protocol error; Qt may take a while to end.
 cut_off() { grep -q 'Protocol error\|xdg_wm_base@[0-9]*: error' "$run/program.log"; }
@@ -170,7 +197,7 @@ else
             sleep 1
             key super+shift+m
             sleep 1
-            DISPLAY=$x xdotool mousemove $(((bx1 + bx2) / 2)) $(((by1 + by2) / 2))
+            point $(((bx1 + bx2) / 2)) $(((by1 + by2) / 2))
             key Tab
             sleep 0.3
             key shift+Tab
@@ -207,16 +234,19 @@ else
         to=$((screen_h - 5 - (y2 - y1)))
         for ((try = 0; try < 3 && y1 < to - 20; try++)); do
             ty=$(title_y $x1 $y1)
-            DISPLAY=$x xdotool mousemove $((x1 + 40)) $ty mousedown 1 sleep 0.3 mousemove $((x1 + 40)) $((ty + 5)) sleep 0.5
+            point $((x1 + 40)) $ty
+            DISPLAY=$x xdotool mousedown 1 sleep 0.3 mousemove $((wx + x1 + 40)) $((wy + ty + 5)) sleep 0.5
             for ((step = 1; step <= 10; step++)); do
-                DISPLAY=$x xdotool mousemove $((x1 + 40)) $((ty + 5 + (to - y1 - 5) * step / 10)) sleep 0.05
+                DISPLAY=$x xdotool mousemove $((wx + x1 + 40)) $((wy + ty + 5 + (to - y1 - 5) * step / 10)) sleep 0.05
             done
             DISPLAY=$x xdotool mouseup 1
             sleep 1
             read -r _ x1 y1 x2 y2 _ <<<"$(view_of ひづめっこ)"
         done
         echo "ひづめっこ stands at $x1,$y1 to $x2,$y2"
+        # Once more if a loaded machine lost the key; said, so it shows.
         key F4
+        wait_for 5 has_popup || { echo "F4 once more"; key F4; }
         if ! wait_for 10 has_popup; then
             fail "F4 opened no field-size list"
         else
@@ -285,7 +315,7 @@ for ((i = 0; i < exits; i++)); do
             # The pointer over the box, where a user's is: as the windows
             # go, weston tells the program where the pointer now is.
             read -r _ bx1 by1 bx2 by2 _ <<<"$(views | awk '$1 == "window" { print; exit }')"
-            DISPLAY=$x xdotool mousemove $(((bx1 + bx2) / 2)) $(((by1 + by2) / 2))
+            point $(((bx1 + bx2) / 2)) $(((by1 + by2) / 2))
             sleep 0.2
             from=$(date +%s%N)
             key Return
