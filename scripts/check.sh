@@ -17,9 +17,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The checks labelled external (resources, package, Windows, compile) run
-# other tools or another compiler, not our code: leave them out here, and
-# the weston check, which the test command leaves out too.
-tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^(external|weston)$'
+# other tools or another compiler, not our code: leave them out here. The
+# test command ends the program on weston 200 times in a row; here, where its
+# memory is watched, four times each way is enough.
+export HIRAMEKI_WESTON_EXITS=24
+tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
 # window_facts.cpp and uia_standin.cpp are built for Windows alone: there are

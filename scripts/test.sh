@@ -5,9 +5,7 @@
 # unit and gui), which need no X server, compositor, Wine or MinGW.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The weston check is left out (ctest -L weston runs it): it is not yet
-# steady beside other tests.
-labels=(-LE '^weston$')
+labels=()
 if [ "${1:-}" = --quick ]; then
     labels=(-L '^(unit|gui)$')
     scripts/install-deps.sh quick
