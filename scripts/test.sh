@@ -17,6 +17,15 @@ else
     scripts/install-deps.sh test
 fi
 
+# A disk that fills up part way fails tests at random with "No space left on
+# device": say so first where it is likely. The builds take about 2 GB, and
+# each Windows test running on Wine 1.3 GB more while it runs.
+mkdir -p build
+free_mb=$(df -Pm build | awk 'NR == 2 { print $4 }')
+if [ "$free_mb" -lt $((2048 + 1331 * $(nproc))) ]; then
+    echo "Only $free_mb MB free for build/: the tests may run out of disk space"
+fi
+
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHIRAMEKI_WERROR=ON

@@ -319,6 +319,25 @@ part_installer() {
     facts_exe=$build/window-facts.exe
 }
 
+# The Wine prefixes made in the build folder are this run's own, 1.3 GB each
+# with Wine 8's DLLs (the test command runs up to seven parts at once, each in
+# a prefix of its own): they go when it ends, its results, logs and
+# photographs kept. A prefix named outside the build folder is left as it is.
+discard_own_prefixes() {
+    local prefix
+    for prefix in "$WINEPREFIX" "$WINEPREFIX-installer"; do
+        [ -d "$prefix" ] || continue
+        case $(realpath -m "$prefix") in
+            "$build"/*)
+                WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null
+                WINEPREFIX=$prefix timeout 30 "$wineserver" -w 2>/dev/null
+                rm -rf "$prefix"
+                ;;
+        esac
+    done
+}
+trap discard_own_prefixes EXIT
+
 for part in "${chosen[@]}"; do
     if ! declare -F "part_$part" >/dev/null; then
         fail "no part named $part: $(printf '%s ' "${parts[@]}")"

@@ -11,8 +11,10 @@ cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" --target test_pick >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 export WINEPREFIX="$work/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || wine=wine64
-# A fresh prefix takes a few seconds to make; the tests then print their own
-# GoogleTest report, and its exit status is theirs.
+wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+[ -x "$wine" ] || wine=wine64 wineserver=wineserver
+# A fresh prefix takes a few seconds to make, and goes afterwards (1.3 GB);
+# the tests print their own GoogleTest report, and its exit status is theirs.
+rm -rf "$WINEPREFIX"
+trap '"$wineserver" -k 2>/dev/null || true; timeout 30 "$wineserver" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 "$wine" "$work/build/tests/test_pick.exe" --gtest_brief=1 2>&1 | tr -d '\r'

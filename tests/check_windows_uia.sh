@@ -40,7 +40,8 @@ cp "$work/uiautomationcore.dll" "$WINEPREFIX/drive_c/windows/system32/uiautomati
 : >"$log"
 HIRAMEKI_UIA_LOG=$log "$wine" "$build/Hirameki.exe" >"$work/program.log" 2>&1 &
 pid=$!
-trap '"$wineserver" -k 2>/dev/null; wait 2>/dev/null' EXIT
+# The prefix (1.3 GB) goes with the check; its logs stay in $work.
+trap '"$wineserver" -k 2>/dev/null; wait 2>/dev/null; timeout 30 "$wineserver" -w 2>/dev/null; rm -rf "$WINEPREFIX"' EXIT
 stop() { echo "FAIL: $*"; echo "$passed passed, $((failed + 1)) failed; the stand-in's log: $log"; exit 1; }
 
 mark=0

@@ -68,7 +68,13 @@ if(NOT CMAKE_CROSSCOMPILING AND UNIX)
         set_property(TEST ${checks} APPEND PROPERTY ENVIRONMENT ${env})
         list(REMOVE_ITEM checks ${name}_build)
         set_tests_properties(${checks} PROPERTIES FIXTURES_REQUIRED ${name}_build)
-        list(APPEND windows_tests ${name}_build ${checks})
+        # Once every Wine part has ended: no prefix left behind in the build
+        # folder (1.3 GB each, and a disk a few runs filled fails the rest).
+        add_test(NAME ${name}_wine_prefixes_gone
+                 COMMAND sh -c "left=$(find \"$1\" -name system.reg -printf '%h\\n'); [ -z \"$left\" ] || { echo \"Wine prefixes left: $left\"; exit 1; }"
+                         sh ${build})
+        set_tests_properties(${name}_wine_prefixes_gone PROPERTIES FIXTURES_CLEANUP ${name}_build)
+        list(APPEND windows_tests ${name}_build ${checks} ${name}_wine_prefixes_gone)
     endforeach()
     if(windows_tests)
         hirameki_label(windows ${windows_tests})
