@@ -19,10 +19,11 @@ fi
 
 # A disk that fills up part way fails tests at random with "No space left on
 # device": say so first where it is likely. The builds take about 2 GB, and
-# each Windows test running on Wine 1.3 GB more while it runs.
+# each Windows test running on Wine (seven at most) 1.3 GB more while it runs.
 mkdir -p build
 free_mb=$(df -Pm build | awk 'NR == 2 { print $4 }')
-if [ "$free_mb" -lt $((2048 + 1331 * $(nproc))) ]; then
+at_once=$(($(nproc) < 7 ? $(nproc) : 7))
+if [ "$free_mb" -lt $((2048 + 1331 * at_once)) ]; then
     echo "Only $free_mb MB free for build/: the tests may run out of disk space"
 fi
 
