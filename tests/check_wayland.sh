@@ -14,7 +14,10 @@ if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
     chmod 700 "$XDG_RUNTIME_DIR"
     export XDG_RUNTIME_DIR HIRAMEKI_IN_SESSION=1
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
-    exec dbus-run-session -- bash "$0" "$@"
+    dbus-run-session -- bash "$0" "$@"
+    status=$?
+    rm -rf "$XDG_RUNTIME_DIR"
+    exit $status
 fi
 
 passed=0 failed=0
