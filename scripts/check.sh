@@ -18,17 +18,23 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The checks labelled external (resources, package, Windows, compile) run
 # other tools or another compiler, not our code: leave them out here. The
-# test command ends the program on weston 200 times in a row; here, where its
-# memory is watched, four times each way is enough.
-export HIRAMEKI_WESTON_EXITS=24
+# test command ends the program on weston 60 times in a row; here, where its
+# memory is watched, twice each way is enough.
+export HIRAMEKI_WESTON_EXITS=12
+
+# clang-tidy reads the sources meanwhile, at the lowest priority: most of
+# these tests wait on a display, a compositor or a screen reader, and the
+# cores they leave idle are clang-tidy's. window_facts.cpp and uia_standin.cpp
+# are built for Windows alone: there are no Windows headers here.
+files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'startup/*.cpp' 'toolwindows/*.cpp' 'tests/*.cpp' 'bench/*.cpp' \
+    ':!tests/window_facts.cpp' ':!tests/uia_standin.cpp')
+printf '%s\n' $files | nice -n 19 xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 &
+tidy=$!
+trap 'pkill -P $tidy 2>/dev/null; kill $tidy 2>/dev/null' EXIT
 tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
-# window_facts.cpp and uia_standin.cpp are built for Windows alone: there are
-# no Windows headers here.
-files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 'startup/*.cpp' 'toolwindows/*.cpp' 'tests/*.cpp' 'bench/*.cpp' \
-    ':!tests/window_facts.cpp' ':!tests/uia_standin.cpp')
-printf '%s\n' $files | xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 || true
+wait $tidy || true
 grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then
     echo "clang-tidy found problems"

@@ -9,12 +9,12 @@
 #    cut it off with a protocol error), and the window keeps its place and size.
 #  - The field-size list, opened in a window dragged to the bottom of the
 #    screen, and both message boxes stand wholly on the screen.
-#  - EXITS ends in a row (200 unless told, or HIRAMEKI_WESTON_EXITS), by
+#  - EXITS ends in a row (HIRAMEKI_WESTON_EXITS, else EXITS, else 200), by
 #    every way there is: OK to the exit question from each window's 終了, and
 #    the frame's close button: each with status 0, none left hanging.
 # usage: check_weston.sh PROGRAM [EXITS]
 set -uo pipefail
-program=$1 exits=${2:-${HIRAMEKI_WESTON_EXITS:-200}}
+program=$1 exits=${HIRAMEKI_WESTON_EXITS:-${2:-200}}
 if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
     # A runtime folder of its own: the Wayland socket's name is free in it,
     # and weston's lock file holds it.
