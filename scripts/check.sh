@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The checks beside the tests: the whole suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (LeakSanitizer included), and clang-tidy over the
-# project's own sources. Installs what is missing first.
+# project's own sources. Installs what is missing first. With --build, only
+# the sanitizer build (.ci/run makes it beside the test command's tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -13,6 +14,7 @@ echo "== AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHIRAMEKI_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 cmake --build build/asan
+[ "${1:-}" = --build ] && exit 0
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
