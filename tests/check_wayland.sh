@@ -9,16 +9,7 @@
 # usage: check_wayland.sh PROGRAM TOOLWINDOW_TESTS APP_ID SHELL_TESTS
 set -uo pipefail
 program=$1 toolwindow_tests=$2 app_id=$3 shell_tests=$4
-if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR HIRAMEKI_IN_SESSION=1
-    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
-    dbus-run-session -- bash "$0" "$@"
-    status=$?
-    rm -rf "$XDG_RUNTIME_DIR"
-    exit $status
-fi
+source "$(dirname "$0")/own_session.sh" "$0" "$@"
 
 passed=0 failed=0
 pass() { echo "ok   $*"; passed=$((passed + 1)); }

@@ -15,18 +15,7 @@
 # usage: check_weston.sh PROGRAM [EXITS]
 set -uo pipefail
 program=$1 exits=${HIRAMEKI_WESTON_EXITS:-${2:-200}}
-if [ -z "${HIRAMEKI_IN_SESSION:-}" ]; then
-    # A runtime folder of its own: the Wayland socket's name is free in it,
-    # and weston's lock file holds it.
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR HIRAMEKI_IN_SESSION=1
-    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY QT_QPA_PLATFORM
-    dbus-run-session -- bash "$0" "$@"
-    status=$?
-    rm -rf "$XDG_RUNTIME_DIR"
-    exit $status
-fi
+source "$(dirname "$0")/own_session.sh" "$0" "$@"
 
 passed=0 failed=0
 pass() { echo "ok   $*"; passed=$((passed + 1)); }
