@@ -32,11 +32,14 @@ files=$(git ls-files 'pick/*.cpp' 'windowkit/*.cpp' 'shell/*.cpp' 'app/*.cpp' 's
     ':!tests/window_facts.cpp' ':!tests/uia_standin.cpp')
 printf '%s\n' $files | nice -n 19 xargs -P "$jobs" -n 1 clang-tidy -p build/asan --quiet >build/clang-tidy.log 2>&1 &
 tidy=$!
-trap 'pkill -P $tidy 2>/dev/null; kill $tidy 2>/dev/null' EXIT
+# Under set -e a failing command in the trap would become the script's exit
+# status, and once clang-tidy has ended there is nothing left to kill.
+trap 'pkill -P $tidy 2>/dev/null || true; kill $tidy 2>/dev/null || true' EXIT
 tests/stand_in_home.sh ctest --test-dir build/asan --output-on-failure -j "$jobs" -LE '^external$'
 
 echo "== clang-tidy"
 wait $tidy || true
+trap - EXIT
 grep -v 'warnings generated' build/clang-tidy.log || true
 if grep -qE 'warning:|error:' build/clang-tidy.log; then
     echo "clang-tidy found problems"
